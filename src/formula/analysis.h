@@ -1,0 +1,27 @@
+// Syntax of the formula language: main sign, components, well-formedness.
+// Every operation works on the internal notation and gives a defined result for any string.
+#pragma once
+
+#include "formula/notation.h"
+
+namespace tessaro {
+
+inline constexpr int NoMainSign = 100;  // also what a main sign at index 100 looks like
+
+enum ComponentSlot { Left = 1, Middle = 2, Right = 3 };
+
+bool bracketsBalanced(const FormulaText& f);                        // no prefix closes more than it opens
+int mainSignPosition(const FormulaText& f);                         // lowest-depth sign, or NoMainSign
+FormulaText componentOf(const FormulaText& f, int p, int slot);     // the part around the sign at p
+bool isTerm(const FormulaText& t);
+bool isWellFormedFormula(const FormulaText& f);
+FormulaText rightOfRight(const FormulaText& f);                     // Right component of the Right component
+
+// Sign classes of the notation.
+bool isInfixSign(char c);          // k a s b = < > ~ R + * - / !
+bool isPrefixSign(char c);         // n Q q F E T I O P G H J K e t i o p f g h
+bool isThreePlaceLetter(char c);   // E T I O P e t i o p
+bool isOnePlaceLetter(char c);     // F G H J K f g h
+bool isAtomicTerm(const FormulaText& t);
+
+}  // namespace tessaro

@@ -1,0 +1,16 @@
+// Scans for free variables, parameters and sentence letters, and the kind of a formula.
+#pragma once
+
+#include "formula/notation.h"
+
+namespace tessaro {
+
+// Free variable occurrences of f not in bound, in the order they stand in f, once per occurrence.
+FormulaText freeVariables(const FormulaText& f, const FormulaText& bound = {});
+FormulaText unboundVariableLetters(const FormulaText& s, const FormulaText& bound);
+bool containsParameter(const FormulaText& f);       // some character is S to Z
+bool hasNoSentenceLetter(const FormulaText& f);     // no character is A, B, C or D
+bool isPropositionalSchema(const FormulaText& f);   // only A B C D ( ) a k s b n
+FormulaText sentenceLettersOf(const FormulaText& f);  // distinct A-D in order of first occurrence
+
+}  // namespace tessaro

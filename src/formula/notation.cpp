@@ -1,0 +1,49 @@
+#include "formula/notation.h"
+
+#include <cstring>
+
+namespace tessaro {
+
+DisplayText toDisplayText(const FormulaText& formula) {
+    DisplayText shown;
+    shown.reserve(formula.size());
+    for (char c : formula) {
+        switch (c) {
+            case 's': shown += u'\u2192'; break;
+            case 'a': shown += u'v'; break;
+            case 'k': shown += u'\u06F8'; break;
+            case 'b': shown += u'\u2194'; break;
+            case 'Q': shown += u'\u039B'; break;
+            case 'q': shown += u'V'; break;
+            case 'n': shown += u'\u00AC'; break;
+            default: shown += static_cast<char16_t>(static_cast<unsigned char>(c));
+        }
+    }
+    return shown;
+}
+
+FormulaText toInternalText(const DisplayText& shown) {
+    FormulaText formula;
+    formula.reserve(shown.size());
+    for (char16_t c : shown) {
+        switch (c) {
+            case u'\u2192': formula += 's'; break;
+            case u'v': formula += 'a'; break;
+            case u'\u06F8': formula += 'k'; break;
+            case u'\u2194': formula += 'b'; break;
+            case u'\u039B': formula += 'Q'; break;
+            case u'V': formula += 'q'; break;
+            case u'\u00AC': formula += 'n'; break;
+            default: formula += static_cast<char>(c & 0xFF);
+        }
+    }
+    return formula;
+}
+
+bool isVariableLetter(char c) { return c != '\0' && std::strchr("cdjlmruvwxyz", c) != nullptr; }
+
+bool isParameterLetter(char c) { return c >= 'S' && c <= 'Z'; }
+
+std::string numberText(long long n) { return std::to_string(n); }
+
+}  // namespace tessaro
