@@ -1,0 +1,48 @@
+// The ids of the main window's controls. The logic names controls only by these.
+#pragma once
+
+namespace tessaro::ids {
+
+inline constexpr int FormulaList = 1000;          // proof column: formulas in display form
+inline constexpr int Performator = 1001;          // performator field
+inline constexpr int Formula = 1002;              // formula field (internal notation)
+inline constexpr int Rule = 1003;                 // rule field
+inline constexpr int ApplicationLine1 = 1004;     // integer field, slot 1
+inline constexpr int EnterButton = 1005;          // "Enter"
+inline constexpr int Message = 1006;              // message of the last line entered
+inline constexpr int ApplicationLine2 = 1008;     // integer field, slot 2
+inline constexpr int ApplicationLine3 = 1009;     // integer field, slot 3
+inline constexpr int NumberList = 1010;           // proof column: number, mark, performator
+inline constexpr int RuleList = 1011;             // proof column: rule and application lines
+inline constexpr int SaveDerivationButton = 1013; // "Ableitung speichern"
+inline constexpr int LoadDerivationButton = 1014; // "Ableitung laden"
+inline constexpr int ResetButton = 1015;          // "Reset"
+inline constexpr int DeleteLineButton = 1016;     // "Zeile löschen"
+inline constexpr int LoadListButton = 1017;       // list file: load
+inline constexpr int Preview = 1018;              // formula preview, large font
+inline constexpr int Comment = 1019;              // success comment
+inline constexpr int GameMode = 1020;             // check box "Spielmodus"
+inline constexpr int PremiseSectionCaption = 1021;  // "Prämissenabschnitt von   bis"
+inline constexpr int SaveListButton = 1022;       // list file: save
+inline constexpr int SchemaList = 1023;           // schema collection
+inline constexpr int TheoremList = 1024;          // theorem collection
+inline constexpr int CollectSchemaButton = 1028;  // take the statement into the schema collection
+inline constexpr int CollectTheoremButton = 1029; // take the statement into the theorem collection
+inline constexpr int LevelList = 1030;            // drop-down list of the level's formulas
+inline constexpr int Heading = 1031;              // proof kind heading
+inline constexpr int CombinedHeading = 1032;      // heading shown until line 0 is entered
+inline constexpr int CombinedLabel = 1033;        // formula label shown until line 0 is entered
+inline constexpr int FormulaLabel = 1034;         // statement kind label
+inline constexpr int LevelHint = 1035;            // level hint or title
+inline constexpr int LevelPercent = 1036;         // level progress
+inline constexpr int LevelLabel = 1037;           // "Level:" and the number
+inline constexpr int SchemaCaption = 1038;        // "Schemasammlung:" or the instantiation prompt
+inline constexpr int ConcreteFormula = 1039;      // concrete formula for a sentence letter
+inline constexpr int LetterAsked = 1040;          // the sentence letter asked for
+inline constexpr int AcceptConcreteButton = 1041; // "Eingabe"
+inline constexpr int PreviousLevelButton = 1042;  // "<<"
+inline constexpr int NextLevelButton = 1043;      // ">>"
+inline constexpr int LevelName = 1045;            // name of the level
+inline constexpr int ErrorLabel = 1046;           // "FEHLER:"
+
+}  // namespace tessaro::ids

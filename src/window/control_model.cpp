@@ -1,0 +1,241 @@
+#include "window/control_model.h"
+
+#include <cassert>
+#include <climits>
+
+#include "window/control_ids.h"
+
+namespace tessaro {
+namespace {
+
+struct ControlDesign {
+    int id;
+    ControlKind kind;
+    const char16_t* caption;
+    bool visible;
+    bool enabled;
+};
+
+using K = ControlKind;
+
+// Every control with an id, in tab order, with its design caption and initial state.
+constexpr ControlDesign Designs[] = {
+    {ids::Performator, K::Edit, u"", true, true},
+    {ids::Formula, K::Edit, u"", true, true},
+    {ids::Rule, K::Edit, u"", true, true},
+    {ids::ApplicationLine1, K::IntegerEdit, u"", true, false},
+    {ids::ApplicationLine2, K::IntegerEdit, u"", true, false},
+    {ids::ApplicationLine3, K::IntegerEdit, u"", true, false},
+    {ids::EnterButton, K::Button, u"Enter", true, true},
+    {ids::DeleteLineButton, K::Button, u"Zeile löschen", true, true},
+    {ids::ResetButton, K::Button, u"Reset", true, true},
+    {ids::NumberList, K::ListBox, u"", true, true},
+    {ids::FormulaList, K::ListBox, u"", true, true},
+    {ids::RuleList, K::ListBox, u"", true, true},
+    {ids::CollectSchemaButton, K::Button,
+     u">>>>>>>> Aussage in Schema- sammlung aufnehmen >>>>>>>>", false, true},
+    {ids::SchemaList, K::ListBox, u"", true, true},
+    {ids::CollectTheoremButton, K::Button,
+     u">>>>>>>> Aussage in Theorem- sammlung aufnehmen >>>>>>>>", false, true},
+    {ids::TheoremList, K::ListBox, u"", true, true},
+    {ids::ConcreteFormula, K::Edit, u"", false, true},
+    {ids::AcceptConcreteButton, K::Button, u"Eingabe", false, true},
+    {ids::SaveDerivationButton, K::Button, u"Ableitung speichern", true, true},
+    {ids::LoadDerivationButton, K::Button, u"Ableitung laden", true, true},
+    {ids::SaveListButton, K::Button, u"Schema- / Theoremliste speichern", true, true},
+    {ids::LoadListButton, K::Button, u"Schema- / Theoremliste laden", true, true},
+    {ids::GameMode, K::CheckBox, u"Spielmodus", true, true},
+    {ids::PreviousLevelButton, K::Button, u"<<", false, true},
+    {ids::NextLevelButton, K::Button, u">>", false, true},
+    {ids::LevelList, K::ComboBox, u"", false, true},
+    {ids::Heading, K::Static, u"Beweis / Beweisschema / Ableitung / Ableitungsschema:", true, true},
+    {ids::CombinedHeading, K::Static, u"Beweis / Beweisschema / Ableitung / Ableitungsschema:", true,
+     true},
+    {ids::Preview, K::Static, u"", true, true},
+    {ids::ErrorLabel, K::Static, u"FEHLER:", false, true},
+    {ids::Message, K::Static, u"", true, true},
+    {ids::FormulaLabel, K::Static, u"Formel:", true, true},
+    {ids::CombinedLabel, K::Static, u"Aussage / Aussagenschema:", true, true},
+    {ids::PremiseSectionCaption, K::Static, u"Prämissenabschnitt von   bis", false, true},
+    {ids::Comment, K::Static, u"", true, true},
+    {ids::SchemaCaption, K::Static, u"Schemasammlung:", true, true},
+    {ids::LetterAsked, K::Static, u"Statisch", false, true},
+    {ids::LevelLabel, K::Static, u"Level 1:", false, true},
+    {ids::LevelName, K::Static, u"Der Konjunktor:", false, true},
+    {ids::LevelPercent, K::Static, u"0%", false, true},
+    {ids::LevelHint, K::Static,
+     u"Beweise diese Aussagenschemata um das nächste Level freizuschalten:", false, true},
+};
+
+char16_t foldCase(char16_t c) {
+    if (c >= u'A' && c <= u'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;  // Latin-1 capitals
+    return c;
+}
+
+const std::u16string& integerText(int value) {
+    static thread_local std::u16string text;
+    text.clear();
+    for (char c : std::to_string(value)) text += static_cast<char16_t>(c);
+    return text;
+}
+
+constexpr std::array<int, 3> ApplicationLineIds = {ids::ApplicationLine1, ids::ApplicationLine2,
+                                                   ids::ApplicationLine3};
+
+}  // namespace
+
+bool parseInteger(std::u16string_view text, int& value) {
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == u'-';
+    if (negative) i = 1;
+    if (i == text.size()) return false;
+    long long result = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9') return false;
+        result = result * 10 + (text[i] - u'0');
+        if (result > static_cast<long long>(INT_MAX) + 1) return false;
+    }
+    if (negative) result = -result;
+    if (result > INT_MAX || result < INT_MIN) return false;
+    value = static_cast<int>(result);
+    return true;
+}
+
+ControlModel::ControlModel() {
+    for (const ControlDesign& design : Designs) {
+        Control control;
+        control.id = design.id;
+        control.kind = design.kind;
+        control.text = design.caption;
+        control.visible = design.visible;
+        control.enabled = design.enabled;
+        controls_[design.id] = control;
+        order_.push_back(design.id);
+    }
+    focus_ = order_.front();
+}
+
+bool ControlModel::readAll(std::u16string* problem) {
+    data.performator = text(ids::Performator);
+    data.formula = text(ids::Formula);
+    data.rule = text(ids::Rule);
+    bool complete = true;
+    for (std::size_t slot = 0; slot < ApplicationLineIds.size(); ++slot) {
+        const int id = ApplicationLineIds[slot];
+        int value = 0;
+        if (parseInteger(text(id), value)) {
+            data.applicationLines[slot] = value;
+        } else if (isEnabled(id) && complete) {
+            complete = false;
+            if (problem)
+                *problem = u"Bitte geben Sie in das Feld der " +
+                           std::u16string(1, static_cast<char16_t>(u'1' + slot)) +
+                           u". Anwendungszeile eine ganze Zahl ein.";
+        }
+    }
+    data.preview = text(ids::Preview);
+    data.comment = text(ids::Comment);
+    data.gameMode = isChecked(ids::GameMode) ? 1 : 0;
+    data.heading = text(ids::Heading);
+    data.formulaLabel = text(ids::FormulaLabel);
+    data.concreteFormula = text(ids::ConcreteFormula);
+    return complete;
+}
+
+void ControlModel::writeAll() {
+    setText(ids::Performator, data.performator);
+    setText(ids::Formula, data.formula);
+    setText(ids::Rule, data.rule);
+    for (std::size_t slot = 0; slot < ApplicationLineIds.size(); ++slot)
+        setText(ApplicationLineIds[slot], integerText(data.applicationLines[slot]));
+    setText(ids::Preview, data.preview);
+    setText(ids::Comment, data.comment);
+    setChecked(ids::GameMode, data.gameMode != 0);
+    setText(ids::Heading, data.heading);
+    setText(ids::FormulaLabel, data.formulaLabel);
+    setText(ids::ConcreteFormula, data.concreteFormula);
+}
+
+bool ControlModel::has(int id) const { return controls_.count(id) != 0; }
+
+const Control& ControlModel::control(int id) const {
+    auto found = controls_.find(id);
+    assert(found != controls_.end());
+    return found->second;
+}
+
+Control& ControlModel::at(int id) {
+    auto found = controls_.find(id);
+    assert(found != controls_.end());
+    return found->second;
+}
+
+const std::u16string& ControlModel::text(int id) const { return control(id).text; }
+
+void ControlModel::setText(int id, std::u16string_view text) {
+    Control& control = at(id);
+    if (control.text == text) return;
+    control.text = text;
+    const bool isField = control.kind == ControlKind::Edit || control.kind == ControlKind::IntegerEdit;
+    if (isField && textChanged) textChanged(id);
+}
+
+void ControlModel::show(int id, bool visible) { at(id).visible = visible; }
+bool ControlModel::isVisible(int id) const { return control(id).visible; }
+void ControlModel::enable(int id, bool enabled) { at(id).enabled = enabled; }
+bool ControlModel::isEnabled(int id) const { return control(id).enabled; }
+bool ControlModel::isChecked(int id) const { return control(id).checked; }
+void ControlModel::setChecked(int id, bool checked) { at(id).checked = checked; }
+
+void ControlModel::clearList(int id) {
+    Control& control = at(id);
+    control.rows.clear();
+    control.selectedRow = -1;
+}
+
+void ControlModel::appendRow(int id, std::u16string_view row) { at(id).rows.emplace_back(row); }
+
+const std::vector<std::u16string>& ControlModel::rows(int id) const { return control(id).rows; }
+
+int ControlModel::selectedRow(int id) const { return control(id).selectedRow; }
+
+void ControlModel::selectRow(int id, int row) {
+    Control& control = at(id);
+    control.selectedRow = (row >= 0 && row < static_cast<int>(control.rows.size())) ? row : -1;
+}
+
+std::u16string ControlModel::selectedRowText(int id) const {
+    const Control& c = control(id);
+    return c.selectedRow < 0 ? std::u16string() : c.rows[c.selectedRow];
+}
+
+int ControlModel::findRowWithPrefix(int id, std::u16string_view prefix) const {
+    const auto& rows = control(id).rows;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].size() < prefix.size()) continue;
+        bool matches = true;
+        for (std::size_t i = 0; i < prefix.size() && matches; ++i)
+            matches = foldCase(rows[r][i]) == foldCase(prefix[i]);
+        if (matches) return static_cast<int>(r);
+    }
+    return -1;
+}
+
+void ControlModel::deleteRow(int id, int row) {
+    Control& control = at(id);
+    if (row < 0 || row >= static_cast<int>(control.rows.size())) return;
+    control.rows.erase(control.rows.begin() + row);
+    if (control.selectedRow == row)
+        control.selectedRow = -1;
+    else if (control.selectedRow > row)
+        --control.selectedRow;
+}
+
+void ControlModel::setFocus(int id, bool selectAll) {
+    at(id);
+    focus_ = id;
+    focusSelectsAll_ = selectAll;
+}
+
+}  // namespace tessaro

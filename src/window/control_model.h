@@ -1,0 +1,93 @@
+// The main window as plain data: per control its text, visibility, enabled state, list rows,
+// selection and check state, which control has the focus, and the window's data record.
+// Commands read and write only this; the Qt dialog mirrors it onto real widgets.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaro {
+
+enum class ControlKind { Static, Edit, IntegerEdit, Button, CheckBox, ListBox, ComboBox };
+
+struct Control {
+    int id = 0;
+    ControlKind kind = ControlKind::Static;
+    std::u16string text;                 // caption or field text, UTF-16 as in a widget
+    bool visible = true;
+    bool enabled = true;
+    std::vector<std::u16string> rows;    // list and combo boxes
+    int selectedRow = -1;                // -1: no row selected
+    bool checked = false;                // check box
+};
+
+// The values handlers exchange with the controls in one step each way.
+struct WindowData {
+    std::u16string performator;          // 1001
+    std::u16string formula;              // 1002
+    std::u16string rule;                 // 1003
+    std::array<int, 3> applicationLines{0, 0, 0};  // 1004, 1008, 1009
+    std::u16string preview;              // 1018
+    std::u16string comment;              // 1019
+    int gameMode = 0;                    // 1020, 0 or 1
+    std::u16string heading;              // 1031
+    std::u16string formulaLabel;         // 1034
+    std::u16string concreteFormula;      // 1039
+};
+
+class ControlModel {
+public:
+    ControlModel();                                        // every control as the window starts
+
+    WindowData data;                                       // the window's data
+    bool readAll(std::u16string* problem = nullptr);       // controls -> data; false: an enabled
+                                                           // integer field holds no integer
+    void writeAll();                                       // data -> controls
+
+    bool has(int id) const;
+    const Control& control(int id) const;
+    const std::vector<int>& ids() const { return order_; }  // in tab order
+
+    const std::u16string& text(int id) const;
+    void setText(int id, std::u16string_view text);        // an edit field that changes notifies
+    void show(int id, bool visible = true);
+    void hide(int id) { show(id, false); }
+    bool isVisible(int id) const;
+    void enable(int id, bool enabled = true);
+    void disable(int id) { enable(id, false); }
+    bool isEnabled(int id) const;
+    bool isChecked(int id) const;
+    void setChecked(int id, bool checked);
+
+    void clearList(int id);                                // empty a list or combo box
+    void appendRow(int id, std::u16string_view row);
+    const std::vector<std::u16string>& rows(int id) const;
+    int selectedRow(int id) const;                         // -1 when none
+    void selectRow(int id, int row);                       // -1 clears; does not notify
+    std::u16string selectedRowText(int id) const;          // empty when none
+    int findRowWithPrefix(int id, std::u16string_view prefix) const;  // ignoring case; -1
+    void deleteRow(int id, int row);
+
+    void setFocus(int id, bool selectAll = false);         // focus, optionally selecting all text
+    int focus() const { return focus_; }
+    bool focusSelectsAll() const { return focusSelectsAll_; }
+
+    // Runs after the text of an edit field changed, whoever changed it (typing or a command).
+    std::function<void(int id)> textChanged;
+
+private:
+    Control& at(int id);
+    std::map<int, Control> controls_;
+    std::vector<int> order_;
+    int focus_ = 0;
+    bool focusSelectsAll_ = false;
+};
+
+// Integer fields accept an optional minus sign and digits, nothing else.
+bool parseInteger(std::u16string_view text, int& value);
+
+}  // namespace tessaro
