@@ -1,9 +1,13 @@
 #include "proof/proof_sheet.h"
 
+#include <cassert>
+
 namespace tessaro {
 
 void ProofSheet::clearLine(int i) {
-    ProofLine& line = lines.at(i);
+    assert(i >= 0 && i < MaxLines);
+    if (i < 0 || i >= MaxLines) return;
+    ProofLine& line = lines[i];
     line.performator.clear();
     line.formula.clear();
     line.rule.clear();
@@ -20,12 +24,14 @@ void ProofSheet::clearSheet() {
 }
 
 std::string numberColumnText(const ProofSheet& sheet, int i) {
-    const ProofLine& line = sheet.lines.at(i);
+    assert(i >= 0 && i < MaxLines);
+    const ProofLine& line = sheet.lines[i];
     return numberText(i) + ". " + (line.available ? "|" : " ") + "  " + line.performator;
 }
 
 std::string ruleColumnText(const ProofSheet& sheet, int i) {
-    const ProofLine& line = sheet.lines.at(i);
+    assert(i >= 0 && i < MaxLines);
+    const ProofLine& line = sheet.lines[i];
     std::string text = "| " + line.rule + " ";
     for (int slot : line.applicationLines)
         if (slot != NoLine) text += numberText(slot) + " ";

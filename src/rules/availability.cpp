@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "formula/windows1252_literal.h"
+
 namespace tessaro {
 namespace {
 
@@ -11,7 +13,7 @@ int clampToSheet(int i) { return std::clamp(i, 0, MaxLines - 1); }
 }  // namespace
 
 bool isAssumption(const ProofLine& line) {
-    return line.performator == "Sei" || line.performator == "W\xE4re";
+    return line.performator == "Sei" || line.performator == "Wäre"_w1252;
 }
 
 int lastAvailableAssumption(const ProofSheet& sheet) {

@@ -1,5 +1,7 @@
 #include "rules/rule_context.h"
 
+#include <cassert>
+
 #include "formula/analysis.h"
 
 namespace tessaro {
@@ -21,6 +23,7 @@ bool RuleContext::lineHolds(int lineNumber, const FormulaText& f) const {
 
 RuleContext makeRuleContext(ProofSheet& sheet) {
     const int current = sheet.lineCount;
+    assert(current >= 0 && current < MaxLines);
     const auto& fields = sheet.lines[current].applicationLines;
     RuleContext context{sheet, current, fields[0], fields[1], fields[2],
                         NoSign, NoSign, NoSign, NoSign, {}, {}, {}, {}, {}, {}};

@@ -1,0 +1,16 @@
+// The admission checks every line passes: performator and rule, syntax, rule name, schema
+// against object language, cited lines, mixed signs, closedness, then the inference itself.
+#pragma once
+
+#include "proof/proof_sheet.h"
+
+namespace tessaro {
+
+// Row lineCount: afterwards `available` is the verdict and `message` holds the texts of
+// every failed check, in the order the checks ran.
+void checkLine(ProofSheet& sheet);
+
+// The extra performator check of line 0; false refuses the line.
+bool checkFirstLine(ProofSheet& sheet);
+
+}  // namespace tessaro

@@ -1,0 +1,144 @@
+#include "rules/connective_rules.h"
+
+#include "formula/analysis.h"
+#include "formula/windows1252_literal.h"
+
+namespace tessaro {
+namespace {
+
+struct Components {
+    FormulaText left, right;
+};
+
+Components componentsOf(const FormulaText& f) {
+    const int p = mainSignPosition(f);
+    return {componentOf(f, p, Left), componentOf(f, p, Right)};
+}
+
+std::string n(int line) { return numberText(line); }
+
+}  // namespace
+
+void checkW(RuleContext& c) {
+    if (!c.lineHolds(c.a, c.currentFormula()))
+        return rejectLine(c, "in Anwendungszeile " + n(c.a) + "steht nicht die gefolgerte Formel.");
+}
+
+void checkAE(RuleContext& c) {
+    if (c.curSign != 'a') return rejectLine(c, "mit AE muss eine Adjunktion gefolgert werden");
+    if (!c.lineHolds(c.a, c.curLeft) && !c.lineHolds(c.a, c.curRight))
+        return rejectLine(
+            c, "keines der Adjunkte entspricht der Formel in Anwendungszeile " + n(c.a));
+}
+
+void checkAB(RuleContext& c) {
+    // Which field holds the Adjunktion decides the order of the two Subjunktionen.
+    int adjunction, first, second;
+    if (c.sign1 == 'a' && c.sign2 == 's' && c.sign3 == 's') {
+        adjunction = c.a, first = c.b, second = c.c;
+    } else if (c.sign2 == 'a' && c.sign1 == 's' && c.sign3 == 's') {
+        adjunction = c.b, first = c.a, second = c.c;
+    } else if (c.sign3 == 'a' && c.sign1 == 's' && c.sign2 == 's') {
+        adjunction = c.c, first = c.b, second = c.a;
+    } else {
+        return rejectLine(
+            c, "die Anwendungszeilen müssen eine Adjunktion und 2 Subjunktionen enthalten"_w1252);
+    }
+    // Each of the three lines has a sign, so each exists.
+    const Components d = componentsOf(*c.formulaAt(adjunction));
+    const Components s1 = componentsOf(*c.formulaAt(first));
+    const Components s2 = componentsOf(*c.formulaAt(second));
+    const FormulaText& conclusion = c.currentFormula();
+
+    if (s1.right != conclusion || s2.right != conclusion)
+        return rejectLine(c,
+                          "die Folgerung entspricht nicht den Sukzedentia der Subjunktionen oder "
+                          "die Sukzedentia sind nicht identisch");
+    if (!((d.left == s1.left || d.left == s2.left) && (d.right == s1.left || d.right == s2.left)))
+        return rejectLine(
+            c, "die Adjunkte entsprechen nicht den Antezedentia der beiden Subjuntionen");
+    if (s1.left != d.left && s1.left != d.right)
+        return rejectLine(c, "das Antezedens in Anwendungszeile " + n(first) +
+                                 " entspricht keinem der beiden Adjunkte");
+    if (s2.left != d.left && s2.left != d.right)
+        return rejectLine(c, "das Antezedens in Anwendungszeile " + n(second) +
+                                 " entspricht keinem der beiden Adjunkte");
+}
+
+void checkKE(RuleContext& c) {
+    if (c.curSign != 'k') return rejectLine(c, "mit KE muss eine Konjunktion gefolgert werden");
+    if (!c.lineHolds(c.a, c.curLeft) && !c.lineHolds(c.b, c.curLeft))
+        return rejectLine(
+            c, "das erste Konjunkt entspricht keiner der Formeln in den Anwendungszeilen");
+    if (!c.lineHolds(c.a, c.curRight) && !c.lineHolds(c.b, c.curRight))
+        return rejectLine(
+            c, "das zweite Konjunkt entspricht keiner der Formeln in den Anwendungszeilen");
+    if (!c.lineHolds(c.a, c.curLeft) && !c.lineHolds(c.a, c.curRight))
+        return rejectLine(c, "in Anwendungszeile " + n(c.a) +
+                                 " steht keines der beiden Konjunkte der Folgerung");
+    if (!c.lineHolds(c.b, c.curLeft) && !c.lineHolds(c.b, c.curRight))
+        return rejectLine(c, "in Anwendungszeile " + n(c.b) +
+                                 " steht keines der beiden Konjunkte der Folgerung");
+}
+
+void checkKB(RuleContext& c) {
+    if (c.sign1 != 'k') return rejectLine(c, "KB ist nur auf eine Konjunktion anwendbar");
+    if (c.currentFormula() != c.right1 && c.currentFormula() != c.left1)
+        return rejectLine(
+            c, "die Folgerung entspricht keinem der Konjunkte in Anwendungszeile " + n(c.a));
+}
+
+void checkSB(RuleContext& c) {
+    const bool firstIsSubjunction = c.sign1 == 's';
+    const bool secondIsSubjunction = c.sign2 == 's';
+    if (!firstIsSubjunction && !secondIsSubjunction)
+        return rejectLine(c, "SB ist nur auf eine Subjunktion anwendbar");
+    // Of two Subjunktionen the strictly longer one is the major premise; on a tie, the second.
+    const bool majorIsFirst =
+        firstIsSubjunction &&
+        (!secondIsSubjunction || c.formulaAt(c.a)->size() > c.formulaAt(c.b)->size());
+    const int major = majorIsFirst ? c.a : c.b;
+    const int other = majorIsFirst ? c.b : c.a;
+    const FormulaText& antecedent = majorIsFirst ? c.left1 : c.left2;
+    const FormulaText& consequent = majorIsFirst ? c.right1 : c.right2;
+
+    if (consequent != c.currentFormula())
+        return rejectLine(c,
+                          "die gefolgerte Aussage entspricht nicht dem Sukzedens in Anwendungszeile " +
+                              n(major));
+    if (!c.lineHolds(other, antecedent))
+        return rejectLine(
+            c, "in Anwendungszeile " + n(other) + " steht nicht das Antezedens der Subjunktion");
+}
+
+void checkBB(RuleContext& c) {
+    if (c.sign1 != 'b' && c.sign2 != 'b')
+        return rejectLine(c, "BB ist nur auf eine Bisubjunktion anwendbar");
+    // The components of both lines are tried whatever their signs.
+    const FormulaText& conclusion = c.currentFormula();
+    const bool follows = (c.lineHolds(c.b, c.left1) && conclusion == c.right1) ||
+                         (c.lineHolds(c.b, c.right1) && conclusion == c.left1) ||
+                         (c.lineHolds(c.a, c.left2) && conclusion == c.right2) ||
+                         (c.lineHolds(c.a, c.right2) && conclusion == c.left2);
+    if (!follows) return rejectLine(c, "non sequitur");
+}
+
+void checkBE(RuleContext& c) {
+    if (c.curSign != 'b') return rejectLine(c, "keine Bisubjunktion gefolgert");
+    if (c.sign1 != 's' || c.sign2 != 's')
+        return rejectLine(c, "In beiden Anwendungszeilen müssen Subjunktionen stehen"_w1252);
+    if (c.right2 != c.left1 || c.left2 != c.right1) return rejectLine(c, "non sequitur");
+    if (!((c.left1 == c.curLeft && c.left2 == c.curRight) ||
+          (c.left2 == c.curLeft && c.left1 == c.curRight)))
+        return rejectLine(c, "non sequitur");
+}
+
+void checkNB(RuleContext& c) {
+    if (c.sign1 != 'n' || signOf(c.right1) != 'n')
+        return rejectLine(c, "NB ist nur auf eine doppelte Negation anwendbar");
+    if (rightOfRight(*c.formulaAt(c.a)) != c.currentFormula())
+        return rejectLine(
+            c, "die Folgerung entspricht nicht der doppelt negierten Formel in Zeile " + n(c.a));
+}
+
+}  // namespace tessaro
