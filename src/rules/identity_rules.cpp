@@ -1,0 +1,53 @@
+#include "rules/identity_rules.h"
+
+#include "formula/windows1252_literal.h"
+
+namespace tessaro {
+namespace {
+
+constexpr int MaxSubstitutionSteps = 20;
+
+const FormulaText& formulaOr(const RuleContext& context, int lineNumber) {
+    static const FormulaText none;
+    const FormulaText* f = context.formulaAt(lineNumber);
+    return f != nullptr ? *f : none;
+}
+
+}  // namespace
+
+void checkIE(RuleContext& context) {
+    if (context.curSign != '=' || context.curRight != context.curLeft) rejectLine(context, "non sequitur");
+}
+
+void checkIB(RuleContext& context) {
+    if (context.sign2 != '=' && context.sign1 != '=')
+        return rejectLine(context, "weder in Anwendungszeile " + numberText(context.a) + " noch in Anwendungszeile " +
+                                       numberText(context.b) + " steht eine Identitätsaussage"_w1252);
+    const FormulaText& conclusion = context.currentFormula();
+    if (!substituteIdentity(context.right1, context.left1, formulaOr(context, context.b), conclusion, context.sign1) &&
+        !substituteIdentity(context.right2, context.left2, formulaOr(context, context.a), conclusion, context.sign2))
+        rejectLine(context, "die Substitution ist fehlerhaft");
+}
+
+// Works backwards: the conclusion is turned back into the premise by putting left in
+// place of right wherever the premise holds left.
+bool substituteIdentity(const FormulaText& right, const FormulaText& left, const FormulaText& premise,
+                        const FormulaText& conclusion, char sign) {
+    if (sign != '=') return false;
+    FormulaText c = conclusion;
+    size_t pos = 0;
+    for (int steps = 1; steps <= MaxSubstitutionSteps; ++steps) {
+        const size_t p = c.find(right, pos);
+        if (p == FormulaText::npos) break;
+        if (p + left.size() <= premise.size() && premise.compare(p, left.size(), left) == 0) {
+            c.replace(p, right.size(), left);
+            pos = p + left.size();
+        } else {
+            pos = p + 1;
+        }
+        if (c == premise || c.find(right, pos) == FormulaText::npos) break;
+    }
+    return c == premise;
+}
+
+}  // namespace tessaro
