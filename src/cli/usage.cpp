@@ -1,0 +1,61 @@
+#include "cli/usage.h"
+
+namespace tessaro::cli {
+
+const char* const UsageLine = "Aufruf: tessaro-check [--json] DATEI...\n";
+
+const char* const ManualPage = R"(NAME
+    tessaro-check - gespeicherte Ableitungen von Tessaro prüfen
+
+SYNOPSIS
+    tessaro-check [--json] DATEI...
+    tessaro-check --help
+
+DESCRIPTION
+    tessaro-check liest jede DATEI so, wie "Ableitung laden" sie liest, und gibt
+    ihre Zeilen 0, 1, 2, ... in dieser Reihenfolge in ein frisches Tessaro ein
+    (leeres Beweisblatt, leere Sammlungen, Spielmodus aus), jede genau so, als
+    hätte die Studentin Performator, Formel und Regel in die drei Felder getippt
+    und die drei gespeicherten Anwendungszeilen in die drei Zahlenfelder. Die
+    gespeicherte Verfügbarkeit wird nicht übernommen, sondern neu ermittelt.
+    Die erste abgelehnte Zeile beendet die Prüfung der Datei.
+
+OPTIONS
+    --json    Für jede DATEI ein JSON-Objekt auf einer Zeile, in der Reihenfolge
+              der Argumente.
+    --help    Diese Beschreibung zeigen.
+    --        Alle folgenden Argumente sind Dateien.
+
+OUTPUT
+    Ohne --json: je eingegebener Zeile eine Zeile mit "ok" oder "FEHLER", der
+    Zeile, wie die drei Spalten des Beweisblatts sie zeigen (Formeln mit den
+    Zeichen der Anzeige), und ihrer Meldung; danach eine Zeile mit dem Ergebnis
+    der Datei.
+
+    Mit --json je DATEI:
+      {"file": F, "status": S, "kind": K, "lines": [L...], "error": E}
+    S ist "complete" (Beweis vollständig), "incomplete" (alle Zeilen
+    zugelassen, Beweis nicht vollständig), "derivation" (Zeile 0 ist keine
+    Behauptung, alle Zeilen zugelassen), "refused" (eine Zeile abgelehnt; sie
+    ist die letzte in "lines"), "empty" (keine Zeilen) oder "invalid" (Datei
+    nicht lesbar; E ist dann die Meldung, sonst null). K ist die Überschrift
+    "Beweis", "Beweisschema", "Ableitung" oder "Ableitungsschema", oder null.
+    Jedes L ist
+      {"row": i, "performator": P, "formula": F, "rule": R,
+       "applicationLines": [a, b, c], "admitted": bool, "available": bool,
+       "message": M}
+    mit der Formel in interner Schreibweise und den Werten, wie sie am Ende auf
+    dem Beweisblatt stehen (eine abgelehnte Zeile, wie sie eingegeben wurde);
+    M ist die Meldung, die Tessaro nach der Eingabe dieser Zeile zeigte.
+
+EXIT STATUS
+    0    alle Dateien vollständig, fehlerfreie Ableitungen oder leer
+    1    eine Datei mit abgelehnter Zeile oder unvollständigem Beweis
+    2    eine Datei nicht lesbar, oder falscher Aufruf
+
+EXAMPLES
+    tessaro-check beweis.txt
+    tessaro-check --json abgaben/*.txt > ergebnisse.jsonl
+)";
+
+}  // namespace tessaro::cli
