@@ -45,7 +45,8 @@ OccurrenceTable buildOccurrenceTable(const FormulaText& quantification) {
     OccurrenceTable table;
     table.slots.fill(EmptySlot);
     const int p = mainSignPosition(quantification);
-    if (p == NoMainSign || p + 1 >= static_cast<int>(quantification.size())) return table;
+    if (p == NoMainSign || !isQuantifier(quantification[p]) || p + 1 >= static_cast<int>(quantification.size()))
+        return table;
     const char v = quantification[p + 1];
     const FormulaText scope = componentOf(quantification, p, Right);
 

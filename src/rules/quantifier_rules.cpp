@@ -86,7 +86,7 @@ void checkPB(RuleContext& context) {
         return rejectLine(context, "In Anwendungszeile " + numberText(b) + " steht keine Annahme");
     if (b != lastAvailableAssumption(context.sheet))
         return rejectLine(context, "die Ersatzannahm in Anwendungszeile " + numberText(b) +
-                                       " ist nicht die als letzte verfügbare Annahme");
+                                       " ist nicht die als letzte verfügbare Annahme"_w1252);
     if (!t.empty() && !termAbsent(conclusion, t))
         return rejectLine(context, "der Parameter ist Teilterm der gefolgerten Aussage");
     if (!t.empty() && !termAbsentFromLines(context.sheet, 0, b - 1, t))
