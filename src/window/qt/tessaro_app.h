@@ -1,0 +1,17 @@
+// Start-up: the Qt application, then the main window as a modal dialog. When the window
+// closes, the program ends; nothing is read at start and nothing is stored.
+#pragma once
+
+#include <QApplication>
+
+namespace tessaro {
+
+class CTessaroApp : public QApplication {
+    Q_OBJECT
+public:
+    CTessaroApp(int& argc, char** argv);
+
+    int run();  // shows the main window until it closes; the program's exit code
+};
+
+}  // namespace tessaro

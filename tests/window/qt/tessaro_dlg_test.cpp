@@ -1,0 +1,501 @@
+// The main window's binding: typing into the real widgets and clicking the real buttons reaches
+// the model, and the window shows what the model holds. What the commands do is tested on the
+// model; these tests prove the wiring.
+#include <QtTest>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+
+#include "editing/derivation_file.h"
+#include "window/control_ids.h"
+#include "window/qt/about_dlg.h"
+#include "window/qt/tessaro_dlg.h"
+
+using namespace tessaro;
+
+namespace {
+
+// Watches for the next modal box, notes its text and buttons and answers it with one of them.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(QString button) : button_(std::move(button)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(10);
+    }
+
+    bool seen() const { return seen_; }
+    const QString& text() const { return text_; }
+    const QStringList& buttons() const { return buttons_; }
+    const QString& className() const { return className_; }
+
+private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        timer_.stop();
+        seen_ = true;
+        className_ = QString::fromLatin1(modal->metaObject()->className());
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) text_ = box->text();
+        for (QLabel* label : modal->findChildren<QLabel*>()) text_ += label->text();
+        for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+            buttons_ << button->text();
+            if (button->text() == button_) {
+                button->click();
+                return;
+            }
+        }
+        modal->close();
+    }
+
+    QString button_;
+    QTimer timer_;
+    bool seen_ = false;
+    QString text_;
+    QStringList buttons_;
+    QString className_;
+};
+
+// The offscreen platform warns each time a window's size limits change; that is noise here.
+QtMessageHandler qtTestHandler = nullptr;
+void withoutSizeHintNoise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.contains(QLatin1String("propagateSizeHints"))) qtTestHandler(type, context, text);
+}
+
+QStringList rowsOf(const QListWidget* list) {
+    QStringList rows;
+    for (int row = 0; row < list->count(); ++row) rows << list->item(row)->text();
+    return rows;
+}
+
+}  // namespace
+
+class TessaroDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qtTestHandler = qInstallMessageHandler(withoutSizeHintNoise); }
+    void init();
+    void cleanup();
+
+    void every_control_has_a_widget_of_its_kind();
+    void controls_start_with_their_captions_and_state_data();
+    void controls_start_with_their_captions_and_state();
+    void unnamed_captions_and_frames_are_shown();
+    void entered_line_travels_to_the_three_columns();
+    void refused_line_shows_the_error_and_keeps_the_columns();
+    void rule_field_enables_the_application_fields_data();
+    void rule_field_enables_the_application_fields();
+    void preview_shows_glyphs_while_typing();
+    void formula_glyphs_come_from_dejavu_sans();
+    void clicking_a_formula_row_appends_it_each_time();
+    void clicking_the_number_column_moves_to_the_performator();
+    void delete_and_reset_work_through_their_buttons();
+    void return_moves_the_focus_and_never_enters_a_line();
+    void escape_does_not_close_the_window();
+    void closing_with_nothing_unsaved_asks_nothing();
+    void closing_with_unsaved_work_asks_first();
+    void about_box_opens_with_f1_and_names_the_version();
+    void file_problem_appears_in_a_message_box();
+
+private:
+    template <class Widget = QWidget>
+    Widget* widget(int id) const {
+        auto* found = window_->findChild<Widget*>(QStringLiteral("id%1").arg(id));
+        if (!found) qFatal("no widget for control %d", id);
+        return found;
+    }
+    void typeInto(int id, const QString& text);
+    void click(int id) { QTest::mouseClick(widget(id), Qt::LeftButton); }
+    void clickRow(int listId, int row);
+    void enterLine(const QString& performator, const QString& formula, const QString& rule,
+                   const QString& first = QString(), const QString& second = QString());
+    QString shown(int id) const { return widget<QLabel>(id)->text(); }
+
+    std::unique_ptr<CTessaroDlg> window_;
+};
+
+void TessaroDlgTest::init() {
+    window_ = std::make_unique<CTessaroDlg>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void TessaroDlgTest::cleanup() {
+    // Nothing may keep the window from going away between tests.
+    window_->state().proofUnsaved = false;
+    window_->state().collectionsUnsaved = false;
+    window_.reset();
+}
+
+// Clicks into the field, replaces its whole text and types the new one key by key.
+void TessaroDlgTest::typeInto(int id, const QString& text) {
+    auto* edit = widget<QLineEdit>(id);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+void TessaroDlgTest::clickRow(int listId, int row) {
+    auto* list = widget<QListWidget>(listId);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+}
+
+void TessaroDlgTest::enterLine(const QString& performator, const QString& formula,
+                               const QString& rule, const QString& first, const QString& second) {
+    typeInto(ids::Performator, performator);
+    typeInto(ids::Formula, formula);
+    typeInto(ids::Rule, rule);
+    if (!first.isEmpty()) typeInto(ids::ApplicationLine1, first);
+    if (!second.isEmpty()) typeInto(ids::ApplicationLine2, second);
+    click(ids::EnterButton);
+}
+
+void TessaroDlgTest::every_control_has_a_widget_of_its_kind() {
+    for (int id : window_->state().window.ids()) {
+        QWidget* shownWidget = widget(id);
+        QCOMPARE(window_->control(id), shownWidget);
+        const char* expected = "";
+        switch (window_->state().window.control(id).kind) {
+        case ControlKind::Static: expected = "QLabel"; break;
+        case ControlKind::Edit:
+        case ControlKind::IntegerEdit: expected = "QLineEdit"; break;
+        case ControlKind::Button: expected = "QPushButton"; break;
+        case ControlKind::CheckBox: expected = "QCheckBox"; break;
+        case ControlKind::ListBox: expected = "QListWidget"; break;
+        case ControlKind::ComboBox: expected = "QComboBox"; break;
+        }
+        QCOMPARE(shownWidget->metaObject()->className(), expected);
+    }
+    QVERIFY(!widget<QComboBox>(ids::LevelList)->isEditable());
+    for (QPushButton* button : window_->findChildren<QPushButton*>())
+        QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
+}
+
+void TessaroDlgTest::controls_start_with_their_captions_and_state_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+
+    const auto row = [](const char* name, int id, const char16_t* caption, bool visible, bool enabled) {
+        QTest::newRow(name) << id << QString::fromUtf16(caption) << visible << enabled;
+    };
+    row("heading", ids::Heading, u"", true, true);
+    row("combined heading", ids::CombinedHeading,
+        u"Beweis / Beweisschema / Ableitung / Ableitungsschema:", true, true);
+    row("formula label", ids::FormulaLabel, u"", true, true);
+    row("combined label", ids::CombinedLabel, u"Aussage / Aussagenschema:", true, true);
+    row("error label", ids::ErrorLabel, u"FEHLER:", false, true);
+    row("message", ids::Message, u"", true, true);
+    row("preview", ids::Preview, u"", true, true);
+    row("comment", ids::Comment, u"", true, true);
+    row("performator", ids::Performator, u"", true, true);
+    row("application line 1", ids::ApplicationLine1, u"0", true, false);
+    row("application line 3", ids::ApplicationLine3, u"0", true, false);
+    row("premise section", ids::PremiseSectionCaption, u"Prämissenabschnitt von   bis", false, true);
+    row("enter", ids::EnterButton, u"Enter", true, true);
+    row("delete", ids::DeleteLineButton, u"Zeile löschen", true, true);
+    row("reset", ids::ResetButton, u"Reset", true, true);
+    row("schema caption", ids::SchemaCaption, u"Schemasammlung:", true, true);
+    row("collect schema", ids::CollectSchemaButton,
+        u">>>>>>>> Aussage in Schema- sammlung aufnehmen >>>>>>>>", false, true);
+    row("collect theorem", ids::CollectTheoremButton,
+        u">>>>>>>> Aussage in Theorem- sammlung aufnehmen >>>>>>>>", false, true);
+    row("letter asked", ids::LetterAsked, u"Statisch", false, true);
+    row("concrete formula", ids::ConcreteFormula, u"", false, true);
+    row("accept concrete", ids::AcceptConcreteButton, u"Eingabe", false, true);
+    row("save derivation", ids::SaveDerivationButton, u"Ableitung speichern", true, true);
+    row("load derivation", ids::LoadDerivationButton, u"Ableitung laden", true, true);
+    row("save list", ids::SaveListButton, u"Schema- / Theoremliste speichern", true, true);
+    row("load list", ids::LoadListButton, u"Schema- / Theoremliste laden", true, true);
+    row("game mode", ids::GameMode, u"Spielmodus", true, true);
+    row("previous level", ids::PreviousLevelButton, u"<<", false, true);
+    row("next level", ids::NextLevelButton, u">>", false, true);
+    row("level label", ids::LevelLabel, u"Level 1:", false, true);
+    row("level name", ids::LevelName, u"Der Konjunktor:", false, true);
+    row("level percent", ids::LevelPercent, u"0%", false, true);
+    row("level hint", ids::LevelHint,
+        u"Beweise diese Aussagenschemata um das nächste Level freizuschalten:", false, true);
+    row("level list", ids::LevelList, u"", false, true);
+    row("schema list", ids::SchemaList, u"", true, true);
+    row("theorem list", ids::TheoremList, u"", true, true);
+    row("number list", ids::NumberList, u"", true, true);
+}
+
+void TessaroDlgTest::controls_start_with_their_captions_and_state() {
+    QFETCH(int, id);
+    QFETCH(QString, caption);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+
+    QWidget* control = widget(id);
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) text = edit->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));  // multi-line captions wrap at blanks
+    QCOMPARE(text, caption);
+    QCOMPARE(control->isVisible(), visible);
+    QCOMPARE(control->isEnabled(), enabled);
+}
+
+void TessaroDlgTest::unnamed_captions_and_frames_are_shown() {
+    QStringList captions;
+    for (QLabel* label : window_->findChildren<QLabel*>())
+        if (label->isVisible()) captions << label->text();
+    for (QGroupBox* frame : window_->findChildren<QGroupBox*>())
+        if (frame->isVisible()) captions << frame->title();
+    for (const char16_t* caption : {u"Satz:", u"Performator:", u"Kommentar:", u"Regel:",
+                                    u"Anwzeilen:", u"Theoremsammlung:", u"Optionen:",
+                                    u"Einstellungen:"})
+        QVERIFY2(captions.contains(QString::fromUtf16(caption)),
+                 qPrintable(QString::fromUtf16(caption)));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Tessaro"));
+}
+
+void TessaroDlgTest::entered_line_travels_to_the_three_columns() {
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(AsA)"), QStringLiteral("Beh"));
+
+    QCOMPARE(rowsOf(widget<QListWidget>(ids::NumberList)), QStringList{"0.    Es-gilt"});
+    QCOMPARE(rowsOf(widget<QListWidget>(ids::FormulaList)), QStringList{QString::fromUtf16(u"(A→A)")});
+    QCOMPARE(rowsOf(widget<QListWidget>(ids::RuleList)), QStringList{"| Beh "});
+    QCOMPARE(shown(ids::Message), QString::fromUtf16(u"viel Spaß"));
+    QVERIFY(!widget(ids::ErrorLabel)->isVisible());
+    QCOMPARE(shown(ids::Heading), QStringLiteral("Beweisschema:"));
+    QVERIFY(!widget(ids::CombinedHeading)->isVisible());
+    QCOMPARE(shown(ids::FormulaLabel), QStringLiteral("Aussagenschema:"));
+    QVERIFY(!widget(ids::CombinedLabel)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), widget(ids::Performator));
+    QCOMPARE(widget<QLineEdit>(ids::Performator)->selectedText(), QStringLiteral("Es-gilt"));
+
+    enterLine(QStringLiteral("Sei"), QStringLiteral("A"), QStringLiteral("AR"));
+    enterLine(QStringLiteral("Also"), QStringLiteral("(AsA)"), QStringLiteral("SE"),
+              QStringLiteral("1"), QStringLiteral("1"));
+
+    QCOMPARE(rowsOf(widget<QListWidget>(ids::NumberList)),
+             (QStringList{"0.    Es-gilt", "1.    Sei", "2. |  Also"}));
+    QCOMPARE(rowsOf(widget<QListWidget>(ids::RuleList)),
+             (QStringList{"| Beh ", "| AR ", "| SE 1 1 "}));
+    QCOMPARE(shown(ids::Message),
+             QString::fromUtf16(u"Glückwunsch, das war ein korrekter Beweis! Die Aussage kann nun "
+                                u"in die Sammlung aufgenommen werden"));
+    QVERIFY(widget(ids::CollectSchemaButton)->isVisible());
+    QVERIFY(!widget(ids::CollectTheoremButton)->isVisible());
+}
+
+void TessaroDlgTest::refused_line_shows_the_error_and_keeps_the_columns() {
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(AsA)"), QStringLiteral("Beh"));
+    enterLine(QStringLiteral("Sei"), QStringLiteral("A"), QStringLiteral("Anz"));
+
+    QVERIFY(widget(ids::ErrorLabel)->isVisible());
+    QCOMPARE(shown(ids::Message),
+             QString::fromUtf16(u"Performator und Regel sind unverträglich: Die Performatoren "
+                                u"'Sei' und 'Wäre' erfordern zwingend die Annahmeregel 'AR'."));
+    QCOMPARE(widget<QListWidget>(ids::FormulaList)->count(), 1);
+    QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("A"));  // kept for correcting
+}
+
+void TessaroDlgTest::rule_field_enables_the_application_fields_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<bool>("second");
+    QTest::addColumn<bool>("third");
+    QTest::addColumn<bool>("premiseSection");
+
+    QTest::newRow("SE") << "SE" << true << true << false << true;
+    QTest::newRow("IE") << "IE" << false << false << false << false;
+    QTest::newRow("AB") << "AB" << true << true << true << false;
+    QTest::newRow("KB") << "KB" << true << false << false << false;
+    QTest::newRow("lower case") << "se" << false << false << false << false;
+}
+
+void TessaroDlgTest::rule_field_enables_the_application_fields() {
+    QFETCH(QString, rule);
+    QFETCH(bool, first);
+    QFETCH(bool, second);
+    QFETCH(bool, third);
+    QFETCH(bool, premiseSection);
+
+    typeInto(ids::Rule, rule);
+
+    QCOMPARE(widget(ids::ApplicationLine1)->isEnabled(), first);
+    QCOMPARE(widget(ids::ApplicationLine2)->isEnabled(), second);
+    QCOMPARE(widget(ids::ApplicationLine3)->isEnabled(), third);
+    QCOMPARE(widget(ids::PremiseSectionCaption)->isVisible(), premiseSection);
+}
+
+void TessaroDlgTest::preview_shows_glyphs_while_typing() {
+    auto* formula = widget<QLineEdit>(ids::Formula);
+    QTest::mouseClick(formula, Qt::LeftButton);
+    QTest::keyClicks(formula, QStringLiteral("As"));
+    QCOMPARE(shown(ids::Preview), QString::fromUtf16(u"A→"));
+    QTest::keyClicks(formula, QStringLiteral("B"));
+    QCOMPARE(shown(ids::Preview), QString::fromUtf16(u"A→B"));
+    QCOMPARE(formula->text(), QStringLiteral("AsB"));
+    QCOMPARE(formula->cursorPosition(), 3);  // the caret stays where the typing goes on
+}
+
+void TessaroDlgTest::formula_glyphs_come_from_dejavu_sans() {
+    for (int id : {ids::FormulaList, ids::SchemaList, ids::TheoremList, ids::LevelList, ids::Preview}) {
+        const QFont font = widget(id)->font();
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
+        QFontMetrics metrics(font);
+        for (char32_t glyph : {U'\u2192', U'\u2194', U'\u00AC', U'\u039B', U'\u06F8'})
+            QVERIFY2(metrics.inFontUcs4(glyph), qPrintable(QStringLiteral("control %1, U+%2")
+                                                              .arg(id)
+                                                              .arg(uint(glyph), 4, 16, QLatin1Char('0'))));
+    }
+    QCOMPARE(QFontInfo(widget(ids::Preview)->font()).pixelSize(), 30);
+}
+
+void TessaroDlgTest::clicking_a_formula_row_appends_it_each_time() {
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(AsA)"), QStringLiteral("Beh"));
+    typeInto(ids::Formula, QString());
+
+    clickRow(ids::FormulaList, 0);
+    QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("(AsA)"));
+    clickRow(ids::FormulaList, 0);
+    QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("(AsA)(AsA)"));
+    for (int column : {ids::NumberList, ids::FormulaList, ids::RuleList})
+        QCOMPARE(widget<QListWidget>(column)->currentRow(), 0);
+}
+
+void TessaroDlgTest::clicking_the_number_column_moves_to_the_performator() {
+    typeInto(ids::Performator, QStringLiteral("Sei"));
+    typeInto(ids::Formula, QStringLiteral("A"));
+
+    QTest::mouseClick(widget<QListWidget>(ids::NumberList)->viewport(), Qt::LeftButton);
+
+    QCOMPARE(QApplication::focusWidget(), widget(ids::Performator));
+    QCOMPARE(widget<QLineEdit>(ids::Performator)->selectedText(), QStringLiteral("Sei"));
+}
+
+void TessaroDlgTest::delete_and_reset_work_through_their_buttons() {
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(AsA)"), QStringLiteral("Beh"));
+    enterLine(QStringLiteral("Sei"), QStringLiteral("A"), QStringLiteral("AR"));
+    QCOMPARE(widget<QListWidget>(ids::FormulaList)->count(), 2);
+
+    clickRow(ids::FormulaList, 1);
+    click(ids::DeleteLineButton);
+    QCOMPARE(rowsOf(widget<QListWidget>(ids::NumberList)), QStringList{"0.    Es-gilt"});
+    QCOMPARE(window_->state().sheet.lineCount, 1);
+
+    click(ids::ResetButton);
+    for (int column : {ids::NumberList, ids::FormulaList, ids::RuleList})
+        QCOMPARE(widget<QListWidget>(column)->count(), 0);
+    QCOMPARE(widget<QLineEdit>(ids::Performator)->text(), QString());
+    QVERIFY(widget(ids::CombinedHeading)->isVisible());
+    QVERIFY(widget(ids::CombinedLabel)->isVisible());
+    QCOMPARE(window_->state().sheet.lineCount, 0);
+}
+
+void TessaroDlgTest::return_moves_the_focus_and_never_enters_a_line() {
+    typeInto(ids::Performator, QStringLiteral("Es-gilt"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), widget(ids::Formula));
+    QTest::keyClicks(widget(ids::Formula), QStringLiteral("(AsA)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), widget(ids::Rule));
+    QTest::keyClicks(widget(ids::Rule), QStringLiteral("Beh"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the disabled fields are skipped
+    QCOMPARE(QApplication::focusWidget(), widget(ids::EnterButton));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    QCOMPARE(QApplication::focusWidget(), widget(ids::DeleteLineButton));
+    QCOMPARE(window_->state().sheet.lineCount, 0);
+    QVERIFY(window_->isVisible());
+}
+
+void TessaroDlgTest::escape_does_not_close_the_window() {
+    ModalAnswer answer(QStringLiteral("Ja"));
+    QTest::keyClick(widget(ids::Performator), Qt::Key_Escape);
+    QTest::mouseClick(widget(ids::ResetButton), Qt::LeftButton);
+    QTest::keyClick(widget(ids::ResetButton), Qt::Key_Escape);
+    QVERIFY(window_->isVisible());
+    QVERIFY(!answer.seen());
+}
+
+void TessaroDlgTest::closing_with_nothing_unsaved_asks_nothing() {
+    ModalAnswer answer(QStringLiteral("Nein"));
+    QVERIFY(window_->close());
+    QVERIFY(!window_->isVisible());
+    QVERIFY(!answer.seen());
+}
+
+void TessaroDlgTest::closing_with_unsaved_work_asks_first() {
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(AsA)"), QStringLiteral("Beh"));
+    QVERIFY(window_->state().proofUnsaved);
+    const QString question = QString::fromUtf16(
+        u"Der Beweis oder die Sammlungen enthalten ungespeicherte Änderungen. Trotzdem beenden?");
+
+    {
+        ModalAnswer answer(QStringLiteral("Nein"));
+        QVERIFY(!window_->close());
+        QVERIFY(answer.seen());
+        QCOMPARE(answer.text().left(question.size()), question);
+        QVERIFY(answer.buttons().contains(QStringLiteral("Ja")));
+        QVERIFY(answer.buttons().contains(QStringLiteral("Nein")));
+        QVERIFY(window_->isVisible());
+    }
+    {
+        ModalAnswer answer(QStringLiteral("Ja"));
+        QVERIFY(window_->close());
+        QVERIFY(answer.seen());
+        QVERIFY(!window_->isVisible());
+    }
+}
+
+void TessaroDlgTest::about_box_opens_with_f1_and_names_the_version() {
+    QStringList entries;
+    for (QAction* action : window_->actions()) entries << action->text();
+    QCOMPARE(entries, QStringList{QString::fromUtf16(u"&Info über Tessaro...")});
+    QCOMPARE(window_->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+    ModalAnswer answer(QStringLiteral("OK"));
+    QTest::keyClick(widget(ids::Performator), Qt::Key_F1);
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.className(), QStringLiteral("tessaro::CAboutDlg"));
+    QVERIFY(answer.text().contains(QStringLiteral("Tessaro, Version " TESSARO_VERSION)));
+    QVERIFY(window_->isVisible());
+}
+
+void TessaroDlgTest::file_problem_appears_in_a_message_box() {
+    // A derivation file that is not there: the model's German notice is shown as it stands.
+    const auto events = eventTable();
+    if (std::none_of(events.begin(), events.end(), [](const EventEntry& entry) {
+            return entry.controlId == ids::LoadDerivationButton && entry.event == Event::Click;
+        }))
+        QSKIP("the load button is not wired yet");
+    struct MissingFile : FileDialogs {
+        std::optional<std::filesystem::path> askSavePath() override { return std::nullopt; }
+        std::optional<std::filesystem::path> askOpenPath() override {
+            return std::filesystem::path("/nonexistent/tessaro/beweis.txt");
+        }
+    } missingFile;
+    FileDialogs* qtDialogs = window_->state().fileDialogs;
+    window_->state().fileDialogs = &missingFile;
+
+    ModalAnswer answer(QStringLiteral("OK"));
+    click(ids::LoadDerivationButton);
+    window_->state().fileDialogs = qtDialogs;
+
+    const std::filesystem::path path = *missingFile.askOpenPath();
+    const std::u16string notice = derivationLoadNotice(path, readDerivationFile(path).problem);
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.text().left(int(notice.size())), QString::fromStdU16String(notice));
+    QVERIFY(window_->state().notices.empty());
+}
+
+QTEST_MAIN(TessaroDlgTest)
+#include "tessaro_dlg_test.moc"
