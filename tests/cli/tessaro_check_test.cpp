@@ -1,0 +1,210 @@
+// Runs the built tessaro-check on derivation files written here and reads what it prints.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "formula/windows1252_literal.h"
+
+namespace {
+
+using tessaro::operator""_w1252;
+namespace fs = std::filesystem;
+
+const std::string Program = TESSARO_BINARY_DIR "/src/cli/tessaro-check";
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One value per line, CR LF, as the window writes them.
+std::string derivation(std::initializer_list<std::string> values) {
+    std::string text;
+    for (const std::string& value : values) text += value + "\r\n";
+    return text;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+class tessaro_check : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(Program)) << Program << " is not built";
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("tessaro-check-" + std::string(test->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void file(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+    }
+
+    // Runs the program in the temporary folder, so file names print as given.
+    Outcome run(std::initializer_list<std::string> arguments) {
+        std::string command = "cd '" + dir.string() + "' && '" + Program + "'";
+        for (const std::string& argument : arguments) command += " '" + argument + "'";
+        command += " 2> '" + (dir / "stderr").string() + "'";
+        Outcome result;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return result;
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            result.out.append(buffer, n);
+        const int status = pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.err = readFile(dir / "stderr");
+        return result;
+    }
+
+    fs::path dir;
+};
+
+// (AsA): line 1 is discharged by line 2, which completes the proof.
+const std::string ProofOfAsA = derivation({"3", "0", "Es-gilt", "(AsA)", "Beh", "100", "100", "100",
+                                           "1", "Sei", "A", "AR", "100", "100", "100",
+                                           "1", "Also", "(AsA)", "SE", "1", "1", "100"});
+
+const std::string ProofOfAsAJson =
+    R"j({"file": "beweis.txt", "status": "complete", "kind": "Beweisschema", "lines": [)j"
+    R"j({"row": 0, "performator": "Es-gilt", "formula": "(AsA)", "rule": "Beh", "applicationLines": [100, 100, 100], "admitted": true, "available": false, "message": "viel Spaß"}, )j"
+    R"j({"row": 1, "performator": "Sei", "formula": "A", "rule": "AR", "applicationLines": [100, 100, 100], "admitted": true, "available": false, "message": ""}, )j"
+    R"j({"row": 2, "performator": "Also", "formula": "(AsA)", "rule": "SE", "applicationLines": [1, 1, 100], "admitted": true, "available": true, "message": "Glückwunsch, das war ein korrekter Beweis! Die Aussage kann nun in die Sammlung aufgenommen werden"}], )j"
+    R"j("error": null})j";
+
+TEST_F(tessaro_check, complete_proof_gives_its_json_object_and_status_0) {
+    file("beweis.txt", ProofOfAsA);
+    const Outcome result = run({"--json", "beweis.txt"});
+    EXPECT_EQ(result.out, ProofOfAsAJson + "\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(tessaro_check, promotion_shows_and_stored_availability_is_ignored) {
+    // Line 4 is typed as W 2 and becomes SE 1 3; the file's availability marks are all wrong.
+    file("ableitung.txt",
+         derivation({"5", "1", "Es-gilt", "(Bs(AsB))", "Beh", "100", "100", "100",
+                     "0", "Sei", "A", "AR", "100", "100", "100",
+                     "0", "Da", "(AsB)", "Anz", "100", "100", "100",
+                     "0", "Also", "B", "SB", "2", "1", "100",
+                     "0", "Also", "(AsB)", "W", "2", "100", "100"}));
+    const Outcome result = run({"--json", "ableitung.txt"});
+    EXPECT_EQ(result.out,
+              R"j({"file": "ableitung.txt", "status": "incomplete", "kind": "Beweisschema", "lines": [)j"
+              R"j({"row": 0, "performator": "Es-gilt", "formula": "(Bs(AsB))", "rule": "Beh", "applicationLines": [100, 100, 100], "admitted": true, "available": false, "message": "viel Spaß"}, )j"
+              R"j({"row": 1, "performator": "Sei", "formula": "A", "rule": "AR", "applicationLines": [100, 100, 100], "admitted": true, "available": false, "message": ""}, )j"
+              R"j({"row": 2, "performator": "Da", "formula": "(AsB)", "rule": "Anz", "applicationLines": [100, 100, 100], "admitted": true, "available": true, "message": ""}, )j"
+              R"j({"row": 3, "performator": "Also", "formula": "B", "rule": "SB", "applicationLines": [2, 1, 100], "admitted": true, "available": false, "message": ""}, )j"
+              R"j({"row": 4, "performator": "Also", "formula": "(AsB)", "rule": "SE", "applicationLines": [1, 3, 100], "admitted": true, "available": true, "message": "W ist möglich. Es wurde jedoch SE ausgeführt"}], )j"
+              R"j("error": null})j"
+              "\n");
+    EXPECT_EQ(result.status, 1);
+}
+
+TEST_F(tessaro_check, first_refused_row_ends_the_file_as_entered) {
+    file("falsch.txt", derivation({"3", "1", "Sei", "A", "AR", "100", "100", "100",
+                                   "1", "Also", "(AkA)", "KE", "0", "5", "100",
+                                   "1", "Also", "A", "W", "0", "100", "100"}));
+    const Outcome result = run({"--json", "falsch.txt"});
+    EXPECT_EQ(result.out,
+              R"j({"file": "falsch.txt", "status": "refused", "kind": "Ableitungsschema", "lines": [)j"
+              R"j({"row": 0, "performator": "Sei", "formula": "A", "rule": "AR", "applicationLines": [100, 100, 100], "admitted": true, "available": true, "message": ""}, )j"
+              R"j({"row": 1, "performator": "Also", "formula": "(AkA)", "rule": "KE", "applicationLines": [0, 5, 100], "admitted": false, "available": false, "message": " Die Anwendungszeile 5 existiert nicht "}], )j"
+              R"j("error": null})j"
+              "\n");
+    EXPECT_EQ(result.status, 1);
+}
+
+TEST_F(tessaro_check, derivation_and_empty_file_exit_0_one_line_each_in_order) {
+    file("ableitung.txt", derivation({"2", "1", "Sei", "A", "AR", "100", "100", "100",
+                                      "1", "Also", "(AkA)", "KE", "0", "0", "100"}));
+    file("leer.txt", "0\r\n");
+    const Outcome result = run({"--json", "leer.txt", "ableitung.txt"});
+    const std::vector<std::string> lines = linesOf(result.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0],
+              R"j({"file": "leer.txt", "status": "empty", "kind": null, "lines": [], "error": null})j");
+    EXPECT_NE(lines[1].find(R"j("status": "derivation", "kind": "Ableitungsschema")j"),
+              std::string::npos);
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST_F(tessaro_check, unreadable_files_are_invalid_with_the_load_message_and_status_2) {
+    file("kurz.txt", "2\r\n1\r\nSei\r\n");
+    file("beweis.txt", ProofOfAsA);
+    const Outcome result = run({"--json", "kurz.txt", "fehlt.txt", "beweis.txt"});
+    const std::vector<std::string> lines = linesOf(result.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0],
+              R"j({"file": "kurz.txt", "status": "invalid", "kind": null, "lines": [], "error": )j"
+              R"j("Die Datei „kurz.txt“ kann nicht als Ableitung geladen werden: Zeile 4 fehlt (die Formel von Ableitungszeile 0)."})j");
+    EXPECT_EQ(lines[1],
+              R"j({"file": "fehlt.txt", "status": "invalid", "kind": null, "lines": [], "error": )j"
+              R"j("Die Datei „fehlt.txt“ kann nicht als Ableitung geladen werden: Sie lässt sich nicht öffnen."})j");
+    EXPECT_EQ(lines[2], ProofOfAsAJson);
+    EXPECT_EQ(result.status, 2);
+}
+
+TEST_F(tessaro_check, json_strings_are_escaped_and_utf8) {
+    // A quote, a backslash, a control character and the Windows-1252 byte of "ä".
+    file("zeichen.txt",
+         derivation({"1", "1", "S\"e\\i\x01", "Wäre"_w1252, "AR", "100", "100", "100"}));
+    const Outcome result = run({"--json", "zeichen.txt"});
+    EXPECT_NE(result.out.find(R"j("performator": "S\"e\\i\u0001", "formula": "Wäre")j"),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.status, 1);
+}
+
+TEST_F(tessaro_check, text_report_shows_rows_in_the_three_columns_and_a_summary) {
+    file("beweis.txt", ProofOfAsA);
+    const Outcome result = run({"beweis.txt"});
+    EXPECT_EQ(result.out,
+              "  ok      0.    Es-gilt  (A→A)  | Beh     viel Spaß\n"
+              "  ok      1.    Sei      A      | AR\n"
+              "  ok      2. |  Also     (A→A)  | SE 1 1  Glückwunsch, das war ein korrekter Beweis! "
+              "Die Aussage kann nun in die Sammlung aufgenommen werden\n"
+              "beweis.txt: vollständig (Beweisschema), 3 von 3 Zeilen zugelassen\n");
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST_F(tessaro_check, usage_errors_exit_2_with_the_usage_line) {
+    const char* const usage = "Aufruf: tessaro-check [--json] DATEI...\n";
+    const Outcome none = run({"--json"});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, std::string("tessaro-check: keine Datei angegeben\n") + usage);
+    const Outcome unknown = run({"--jsn", "beweis.txt"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err, std::string("tessaro-check: unbekannte Option „--jsn“\n") + usage);
+}
+
+TEST_F(tessaro_check, help_is_a_manual_page) {
+    const Outcome result = run({"--help"});
+    EXPECT_EQ(result.status, 0);
+    for (const char* section :
+         {"NAME\n", "SYNOPSIS\n", "DESCRIPTION\n", "OPTIONS\n", "OUTPUT\n", "EXIT STATUS\n", "EXAMPLES\n"})
+        EXPECT_NE(result.out.find(section), std::string::npos) << section;
+}
+
+}  // namespace
