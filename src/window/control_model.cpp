@@ -129,9 +129,9 @@ bool ControlModel::readAll(std::u16string* problem) {
         } else if (isEnabled(id) && complete) {
             complete = false;
             if (problem)
-                *problem = u"Bitte geben Sie in das Feld der " +
+                *problem = u"Keine gültige Anwendungszeile: Im Feld der " +
                            std::u16string(1, static_cast<char16_t>(u'1' + slot)) +
-                           u". Anwendungszeile eine ganze Zahl ein.";
+                           u". Anwendungszeile steht keine ganze Zahl.";
         }
     }
     data.preview = text(ids::Preview);

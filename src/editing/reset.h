@@ -1,0 +1,13 @@
+// "Reset": the proof is discarded and the proof area looks as it did at start.
+#pragma once
+
+namespace tessaro {
+
+struct TessaroState;
+
+// Empties the sheet, the proof lists, the entry fields, message, preview, comment and kind
+// headings; hides "FEHLER:" and the collect buttons. Collections, game, a running
+// instantiation and the comment counters are left alone.
+void resetProof(TessaroState& state);
+
+}  // namespace tessaro

@@ -1,0 +1,61 @@
+#include "window/event_table.h"
+
+#include "collections/collect.h"
+#include "collections/game_mode.h"
+#include "collections/instantiation.h"
+#include "editing/input_aids.h"
+#include "editing/line_deletion.h"
+#include "editing/list_file.h"
+#include "editing/reset.h"
+#include "proof/line_entry.h"
+#include "window/control_ids.h"
+#include "window/formula_preview.h"
+#include "window/tessaro_state.h"
+
+namespace tessaro {
+namespace {
+
+// Every event the window reacts to. Events not listed (changes of the performator and
+// application-line fields, clicks on the message) are received and ignored.
+constexpr EventEntry Events[] = {
+    {ids::EnterButton, Event::Click, enterLine},
+    {ids::Rule, Event::TextChanged, watchRuleField},
+    {ids::Formula, Event::TextChanged, updateFormulaPreview},
+    {ids::FormulaList, Event::SelectionChanged, appendLineFormula},
+    {ids::NumberList, Event::FocusReceived, focusPerformatorField},
+    {ids::DeleteLineButton, Event::Click, deleteLine},
+    {ids::ResetButton, Event::Click, resetProof},
+    {ids::SaveListButton, Event::Click, saveCollections},
+    {ids::LoadListButton, Event::Click, loadCollections},
+    {ids::SchemaList, Event::SelectionChanged, takeSchema},
+    {ids::TheoremList, Event::SelectionChanged, takeTheorem},
+    {ids::CollectSchemaButton, Event::Click, collectIntoSchemaCollection},
+    {ids::CollectTheoremButton, Event::Click, collectIntoTheoremCollection},
+    {ids::AcceptConcreteButton, Event::Click, acceptConcreteFormula},
+    {ids::GameMode, Event::Click, toggleGameMode},
+    {ids::LevelList, Event::SelectionChanged, startLevelFormula},
+    {ids::NextLevelButton, Event::Click, nextLevel},
+    {ids::PreviousLevelButton, Event::Click, previousLevel},
+};
+
+}  // namespace
+
+std::span<const EventEntry> eventTable() {
+    return Events;
+}
+
+bool dispatch(TessaroState& state, int controlId, Event event) {
+    for (const EventEntry& entry : Events) {
+        if (entry.controlId != controlId || entry.event != event) continue;
+        entry.handler(state);
+        return true;
+    }
+    return false;
+}
+
+void initialiseWindow(TessaroState& state) {
+    state.window.textChanged = [&state](int id) { dispatch(state, id, Event::TextChanged); };
+    initLevelList(state);
+}
+
+}  // namespace tessaro
