@@ -30,7 +30,7 @@ int scopeEnd(const FormulaText& x, int i) {
 
 // Whether a quantifier of the scope binds variable w at index m.
 bool boundAt(const FormulaText& scope, int m, char w) {
-    for (int j = 0; j + 1 < m; ++j)
+    for (int j = 0; j + 1 < std::min(m, static_cast<int>(scope.size())); ++j)
         if (isQuantifier(scope[j]) && scope[j + 1] == w && m <= scopeEnd(scope, j + 1)) return true;
     return false;
 }

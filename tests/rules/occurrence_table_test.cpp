@@ -106,6 +106,7 @@ TEST(occurrence_table, a_variable_put_in_under_a_quantifier_of_the_scope_is_capt
     EXPECT_FALSE(termStaysFree(table, "f(y)", scope));
     EXPECT_TRUE(termStaysFree(table, "S", scope));
     EXPECT_TRUE(termStaysFree(table, "z", scope));
+    EXPECT_TRUE(termStaysFree(table, "y", "q"));  // a scope too short for the place is not read past
     const FormulaText outside = "(qyF(y)kG(x))";
     EXPECT_TRUE(termStaysFree(buildOccurrenceTable("Qx" + outside), "y", outside));
 }
