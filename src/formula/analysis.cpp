@@ -1,33 +1,105 @@
 #include "formula/analysis.h"
 
-#include <cstring>
+#include <vector>
+
+#include "formula/formula_scan.h"
+#include "formula/sign_classes.h"
 
 namespace tessaro {
 namespace {
 
-bool oneOf(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+enum class Reading { Term, Formula };
 
-bool isMainSignCharacter(char c) { return isInfixSign(c) || isPrefixSign(c); }
-bool isQuantifier(char c) { return c == 'Q' || c == 'q'; }
+struct Goal {
+    Slice slice;
+    Reading as;
+};
 
-FormulaText slice(const FormulaText& f, int from, int to) {  // f[from .. to], empty when to < from
-    if (from < 0) from = 0;
-    if (to >= static_cast<int>(f.size())) to = static_cast<int>(f.size()) - 1;
-    if (to < from) return {};
-    return f.substr(from, to - from + 1);
+// Each step of the term test: true if the slice is settled as a term, false if it is
+// settled as none, otherwise the components that must all be terms join the goals.
+bool stepTerm(const FormulaScan& scan, Slice t, std::vector<Goal>& goals) {
+    const std::string_view text = scan.text(t);
+    if (text.size() == 1 && signs::is(text[0], signs::AtomicTerm)) return true;
+    const int p = scan.mainSign(t);
+    if (text.empty() || p == NoMainSign) return false;
+    const char sign = text[p];
+    auto require = [&](int slot) { goals.push_back({scan.component(t, p, slot), Reading::Term}); };
+    if (signs::is(sign, signs::OnePlaceFunction)) {
+        require(Left);
+    } else if (signs::is(sign, signs::FunctionSign)) {
+        require(Right);
+        require(Left);
+    } else if (signs::is(sign, signs::ThreePlaceFunction)) {
+        require(Left);
+        require(Middle);
+        require(Right);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The same for the formula test, step by step in its order.
+bool stepFormula(const FormulaScan& scan, Slice f, std::vector<Goal>& goals) {
+    const std::string_view text = scan.text(f);
+    const int n = static_cast<int>(text.size());
+    if (n == 1 && (text == "A" || text == "B" || text == "C" || text == "D" || text == "L")) return true;
+    if (!scan.balanced(f)) return false;
+    const int p = scan.mainSign(f);
+    auto require = [&](int slot, Reading as) { goals.push_back({scan.component(f, p, slot), as}); };
+    if (p != NoMainSign) {
+        const char sign = text[p];
+        const bool bracketed = text[0] == '(' && text[n - 1] == ')';
+        if (signs::is(sign, signs::OnePlacePredicate)) {
+            require(Left, Reading::Term);
+            return true;
+        }
+        if (bracketed && signs::is(sign, signs::Relation)) {
+            require(Left, Reading::Term);
+            require(Right, Reading::Term);
+            return true;
+        }
+        if (signs::is(sign, signs::ThreePlacePredicate) && text[n - 1] == ')' && p + 1 < n && text[p + 1] == '(') {
+            require(Left, Reading::Term);
+            require(Middle, Reading::Term);
+            require(Right, Reading::Term);
+            return true;
+        }
+        if (bracketed && signs::is(sign, signs::Connective)) {
+            require(Left, Reading::Formula);
+            require(Right, Reading::Formula);
+            return true;
+        }
+    }
+    if (p == 0 && n >= 2 && (text[0] == 'n' || (signs::is(text[0], signs::Quantifier) && signs::is(text[1], signs::Variable)))) {
+        require(Right, Reading::Formula);
+        return true;
+    }
+    return false;
+}
+
+// Both tests are conjunctions all the way down, so a string passes exactly when no goal
+// fails, whatever the order; the goals wait on a list instead of the call stack.
+bool passes(const FormulaText& s, Reading as) {
+    const FormulaScan scan(s);
+    std::vector<Goal> goals{{scan.whole(), as}};
+    while (!goals.empty()) {
+        const Goal goal = goals.back();
+        goals.pop_back();
+        const bool settled = goal.as == Reading::Term ? stepTerm(scan, goal.slice, goals)
+                                                      : stepFormula(scan, goal.slice, goals);
+        if (!settled) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
-bool isInfixSign(char c) { return oneOf(c, "kasb=<>~R+*-/!"); }
-bool isPrefixSign(char c) { return oneOf(c, "nQqFETIOPGHJKetiopfgh"); }
-bool isThreePlaceLetter(char c) { return oneOf(c, "ETIOPetiop"); }
-bool isOnePlaceLetter(char c) { return oneOf(c, "FGHJKfgh"); }
-
-bool isAtomicTerm(const FormulaText& t) {
-    return t.size() == 1 &&
-           (isVariableLetter(t[0]) || isParameterLetter(t[0]) || (t[0] >= '0' && t[0] <= '9'));
-}
+bool isInfixSign(char c) { return signs::is(c, signs::Infix); }
+bool isPrefixSign(char c) { return signs::is(c, signs::Prefix); }
+bool isThreePlaceLetter(char c) { return signs::is(c, signs::ThreePlace); }
+bool isOnePlaceLetter(char c) { return signs::is(c, signs::OnePlace); }
+bool isAtomicTerm(const FormulaText& t) { return t.size() == 1 && signs::is(t[0], signs::AtomicTerm); }
 
 bool bracketsBalanced(const FormulaText& f) {
     long depth = 0;
@@ -39,117 +111,23 @@ bool bracketsBalanced(const FormulaText& f) {
 }
 
 int mainSignPosition(const FormulaText& f) {
-    const int n = static_cast<int>(f.size());
-    int depth = 0;
-    int minimum = 1000;
-    int result = NoMainSign;
-    for (int i = 0; i < n; ++i) {
-        if (f[i] == '(') ++depth;
-        if (f[i] == ')') --depth;
-        if (!isMainSignCharacter(f[i])) continue;
-        if (depth == minimum) {
-            if (isInfixSign(f[i]))
-                result = (minimum < n && isPrefixSign(f[minimum])) ? i : NoMainSign;
-        } else if (depth >= 0 && depth < minimum) {
-            minimum = depth;
-            result = i;
-        }
-    }
-    return result;
+    const FormulaScan scan(f);
+    return scan.mainSign(scan.whole());
 }
 
 FormulaText componentOf(const FormulaText& f, int p, int slot) {
-    const int n = static_cast<int>(f.size());
-    if (p == NoMainSign || p < 0 || p >= n) return {};
-
-    if (p == 0 && isThreePlaceLetter(f[0]) && n > 1 && f[1] == '(' && f[n - 1] == ')') {
-        int counter = 0;
-        int commas[2] = {0, 0};
-        int found = 0;
-        for (int i = 0; i < n; ++i) {
-            if (f[i] == '(') ++counter;
-            if (f[i] == ')') --counter;
-            if (f[i] == ',' && counter == 1) {
-                if (found == 2) return {};
-                commas[found++] = i;
-            }
-        }
-        if (found < 2) return {};
-        if (slot == Left) return slice(f, 2, commas[0] - 1);
-        if (slot == Middle) return slice(f, commas[0] + 1, commas[1] - 1);
-        return slice(f, commas[1] + 1, n - 2);
-    }
-
-    if (p == 0 && isOnePlaceLetter(f[0])) {
-        if (n > 1 && f[1] == '(' && f[n - 1] == ')') return slice(f, 2, n - 2);
-        return {};
-    }
-
-    const char sign = f[p];
-    const bool variableFollows = p + 1 < n && isVariableLetter(f[p + 1]);
-    if (slot == Left) {
-        FormulaText r = slice(f, 0, p - 1);
-        if (isInfixSign(sign)) {
-            if (r.empty() || r[0] != '(') return {};
-            r.erase(0, 1);
-        }
-        if (p == 0) {
-            if (sign == 'n' || (isQuantifier(sign) && variableFollows)) r = "L";
-        } else if (sign == 'n' || isQuantifier(sign)) {
-            r.clear();
-        }
-        if (isQuantifier(sign) && !variableFollows) r.clear();
-        return r;
-    }
-    if (slot == Right) {
-        if (p == n - 1) return {};
-        if (isQuantifier(sign) && variableFollows) return slice(f, p + 2, n - 1);
-        FormulaText r = slice(f, p + 1, n - 1);
-        if (isInfixSign(sign) && r.back() == ')') r.pop_back();
-        return r;
-    }
-    return {};
+    const FormulaScan scan(f);
+    return FormulaText(scan.text(scan.component(scan.whole(), p, slot)));
 }
 
-bool isTerm(const FormulaText& t) {
-    if (isAtomicTerm(t)) return true;
-    const int p = mainSignPosition(t);
-    if (t.empty() || p == NoMainSign) return false;
-    const char sign = t[p];
-    if (oneOf(sign, "fgh")) return isTerm(componentOf(t, p, Left));
-    if (oneOf(sign, "+*-/!")) return isTerm(componentOf(t, p, Right)) && isTerm(componentOf(t, p, Left));
-    if (oneOf(sign, "etiop"))
-        return isTerm(componentOf(t, p, Left)) && isTerm(componentOf(t, p, Middle)) &&
-               isTerm(componentOf(t, p, Right));
-    return false;
-}
+bool isTerm(const FormulaText& t) { return passes(t, Reading::Term); }
 
-bool isWellFormedFormula(const FormulaText& f) {
-    if (f == "A" || f == "B" || f == "C" || f == "D" || f == "L") return true;
-    if (!bracketsBalanced(f)) return false;
-    const int n = static_cast<int>(f.size());
-    const int p = mainSignPosition(f);
-    if (p != NoMainSign) {
-        const char sign = f[p];
-        const bool bracketed = f[0] == '(' && f[n - 1] == ')';
-        if (oneOf(sign, "FGHJK")) return isTerm(componentOf(f, p, Left));
-        if (bracketed && oneOf(sign, "=R<>~"))
-            return isTerm(componentOf(f, p, Left)) && isTerm(componentOf(f, p, Right));
-        if (oneOf(sign, "ETIOP") && f[n - 1] == ')' && p + 1 < n && f[p + 1] == '(')
-            return isTerm(componentOf(f, p, Left)) && isTerm(componentOf(f, p, Middle)) &&
-                   isTerm(componentOf(f, p, Right));
-        if (bracketed && oneOf(sign, "kasb"))
-            return isWellFormedFormula(componentOf(f, p, Left)) &&
-                   isWellFormedFormula(componentOf(f, p, Right));
-    }
-    if (p == 0 && n >= 2 && (f[0] == 'n' || (isQuantifier(f[0]) && isVariableLetter(f[1]))))
-        return isWellFormedFormula(componentOf(f, 0, Right));
-    return false;
-}
+bool isWellFormedFormula(const FormulaText& f) { return passes(f, Reading::Formula); }
 
 FormulaText rightOfRight(const FormulaText& f) {
-    const FormulaText r = componentOf(f, mainSignPosition(f), Right);
-    return componentOf(r, mainSignPosition(r), Right);
+    const FormulaScan scan(f);
+    const Slice r = scan.component(scan.whole(), scan.mainSign(scan.whole()), Right);
+    return FormulaText(scan.text(scan.component(r, scan.mainSign(r), Right)));
 }
 
 }  // namespace tessaro

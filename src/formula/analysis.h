@@ -1,5 +1,6 @@
 // Syntax of the formula language: main sign, components, well-formedness.
-// Every operation works on the internal notation and gives a defined result for any string.
+// Every operation works on the internal notation and gives a defined result for any string,
+// in time close to linear and with a call stack of fixed depth, however deep the nesting.
 #pragma once
 
 #include "formula/notation.h"

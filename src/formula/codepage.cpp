@@ -43,27 +43,47 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Decodes UTF-8; a malformed sequence gives one U+FFFD per byte that cannot start a character.
+// Decodes UTF-8 strictly: overlong forms, surrogates and values beyond U+10FFFF are
+// malformed, and each malformed stretch (the longest start of a valid sequence, or a single
+// byte) gives one U+FFFD, so what follows it is read as it stands.
 template <typename Sink>
 void decodeUtf8(std::string_view text, Sink sink) {
     std::size_t i = 0;
     while (i < text.size()) {
-        unsigned char b = static_cast<unsigned char>(text[i]);
-        int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        char32_t c = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
-        bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            c = (c << 6) | (next & 0x3F);
+        const unsigned char lead = static_cast<unsigned char>(text[i++]);
+        if (lead < 0x80) {
+            sink(lead);
+            continue;
         }
-        if (!valid) {
-            sink(U'\uFFFD');
-            ++i;
+        int following = 0;
+        char32_t c = 0;
+        unsigned char low = 0x80, high = 0xBF;  // allowed range of the next byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            following = 1;
+            c = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            following = 2;
+            c = lead & 0x0F;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            following = 3;
+            c = lead & 0x07;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
         } else {
-            sink(c);
-            i += length;
+            sink(U'\uFFFD');
+            continue;
         }
+        for (; following > 0; --following, ++i) {
+            if (i == text.size()) break;
+            const unsigned char next = static_cast<unsigned char>(text[i]);
+            if (next < low || next > high) break;
+            c = (c << 6) | (next & 0x3F);
+            low = 0x80;
+            high = 0xBF;
+        }
+        sink(following == 0 ? c : U'\uFFFD');
     }
 }
 

@@ -1,6 +1,6 @@
 #include "formula/notation.h"
 
-#include <cstring>
+#include "formula/sign_classes.h"
 
 namespace tessaro {
 
@@ -40,9 +40,9 @@ FormulaText toInternalText(const DisplayText& shown) {
     return formula;
 }
 
-bool isVariableLetter(char c) { return c != '\0' && std::strchr("cdjlmruvwxyz", c) != nullptr; }
+bool isVariableLetter(char c) { return signs::is(c, signs::Variable); }
 
-bool isParameterLetter(char c) { return c >= 'S' && c <= 'Z'; }
+bool isParameterLetter(char c) { return signs::is(c, signs::Parameter); }
 
 std::string numberText(long long n) { return std::to_string(n); }
 

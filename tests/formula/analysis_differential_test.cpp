@@ -1,0 +1,280 @@
+// The analysis answers questions about components from one index over the whole string.
+// Here it is held against the plain procedures, written out below step by step: each
+// re-scans a copy of its string and recurses once per component. They decide every
+// case, so they must agree on every string, including all short strings over an alphabet
+// with one character of each class and random mutations of longer formulas.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formula/analysis.h"
+#include "formula/kinds.h"
+
+namespace {
+
+namespace plain {
+
+constexpr int Left = 1, Middle = 2, Right = 3;  // the slots as plain numbers
+
+bool in(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+bool infix(char c) { return in(c, "kasb=<>~R+*-/!"); }
+bool prefix(char c) { return in(c, "nQqFETIOPGHJKetiopfgh"); }
+bool quantifier(char c) { return c == 'Q' || c == 'q'; }
+bool variable(char c) { return in(c, "cdjlmruvwxyz"); }
+
+char at(const std::string& f, int i) { return i < static_cast<int>(f.size()) ? f[i] : '\0'; }
+
+std::string cut(const std::string& f, int from, int to) {  // f[from .. to]
+    return to < from ? "" : f.substr(from, to - from + 1);
+}
+
+bool bracketsBalanced(const std::string& f) {
+    int depth = 0;
+    for (char c : f) {
+        if (c == '(') ++depth;
+        if (c == ')' && --depth < 0) return false;
+    }
+    return depth == 0;
+}
+
+int mainSignPosition(const std::string& f) {
+    int depth = 0, minimum = 1000, result = 100;
+    for (int i = 0; i < static_cast<int>(f.size()); ++i) {
+        if (f[i] == '(') ++depth;
+        if (f[i] == ')') --depth;
+        if (!infix(f[i]) && !prefix(f[i])) continue;
+        if (depth == minimum) {
+            if (infix(f[i])) result = prefix(at(f, minimum)) ? i : 100;
+        } else if (depth >= 0 && depth < minimum) {
+            minimum = depth;
+            result = i;
+        }
+    }
+    return result;
+}
+
+std::string componentOf(const std::string& f, int p, int slot) {
+    const int n = static_cast<int>(f.size());
+    if (p == 100 || p < 0 || p >= n) return "";
+    if (p == 0 && in(f[0], "ETIOPetiop") && at(f, 1) == '(' && f[n - 1] == ')') {
+        int counter = 0;
+        std::vector<int> commas;
+        for (int i = 0; i < n; ++i) {
+            if (f[i] == '(') ++counter;
+            if (f[i] == ')') --counter;
+            if (f[i] == ',' && counter == 1) {
+                if (commas.size() == 2) return "";
+                commas.push_back(i);
+            }
+        }
+        if (commas.size() < 2) return "";
+        if (slot == Left) return cut(f, 2, commas[0] - 1);
+        if (slot == Middle) return cut(f, commas[0] + 1, commas[1] - 1);
+        if (slot == Right) return cut(f, commas[1] + 1, n - 2);
+        return "";
+    }
+    if (p == 0 && in(f[0], "FGHJKfgh")) {
+        if (n > 1 && f[1] == '(' && f[n - 1] == ')') return cut(f, 2, n - 2);
+        return "";
+    }
+    const char sign = f[p];
+    if (slot == Left) {
+        std::string r = cut(f, 0, p - 1);
+        if (infix(sign)) {
+            if (r.empty() || r[0] != '(') return "";
+            r.erase(0, 1);
+        }
+        if (p == 0) {
+            if (sign == 'n' || (quantifier(sign) && variable(at(f, 1)))) r = "L";
+        } else if (sign == 'n' || quantifier(sign)) {
+            r = "";
+        }
+        if (quantifier(sign) && !variable(at(f, p + 1))) r = "";
+        return r;
+    }
+    if (slot == Right) {
+        if (p == n - 1) return "";
+        std::string r = f.substr(p + 1);
+        if (quantifier(sign) && variable(f[p + 1])) return f.substr(p + 2);
+        if (infix(sign) && r.back() == ')') r.pop_back();
+        return r;
+    }
+    return "";
+}
+
+bool isTerm(const std::string& t) {
+    if (t.size() == 1 && (variable(t[0]) || in(t[0], "0123456789STUVWXYZ"))) return true;
+    const int p = mainSignPosition(t);
+    if (t.empty() || p == 100) return false;
+    if (in(t[p], "fgh")) return isTerm(componentOf(t, p, Left));
+    if (in(t[p], "+*-/!"))
+        return isTerm(componentOf(t, p, Right)) && isTerm(componentOf(t, p, Left));
+    if (in(t[p], "etiop"))
+        return isTerm(componentOf(t, p, Left)) && isTerm(componentOf(t, p, Middle)) &&
+               isTerm(componentOf(t, p, Right));
+    return false;
+}
+
+bool isWellFormedFormula(const std::string& f) {
+    if (f == "A" || f == "B" || f == "C" || f == "D" || f == "L") return true;
+    if (!bracketsBalanced(f)) return false;
+    const int n = static_cast<int>(f.size());
+    const int p = mainSignPosition(f);
+    if (p != 100) {
+        if (in(f[p], "FGHJK")) return isTerm(componentOf(f, p, Left));
+        if (f[0] == '(' && f[n - 1] == ')' && in(f[p], "=R<>~"))
+            return isTerm(componentOf(f, p, Left)) && isTerm(componentOf(f, p, Right));
+        if (in(f[p], "ETIOP") && f[n - 1] == ')' && at(f, p + 1) == '(')
+            return isTerm(componentOf(f, p, Left)) && isTerm(componentOf(f, p, Middle)) &&
+                   isTerm(componentOf(f, p, Right));
+        if (f[0] == '(' && f[n - 1] == ')' && in(f[p], "kasb"))
+            return isWellFormedFormula(componentOf(f, p, Left)) &&
+                   isWellFormedFormula(componentOf(f, p, Right));
+    }
+    if (p == 0 && n >= 2 && (f[0] == 'n' || (quantifier(f[0]) && variable(f[1]))))
+        return isWellFormedFormula(componentOf(f, 0, Right));
+    return false;
+}
+
+std::string freeVariables(const std::string& f, std::string bound) {
+    const int p = mainSignPosition(f);
+    if (p != 100 && quantifier(f[p])) bound += at(f, p + 1);
+    if (f.empty() || (p != 100 && in(f[p], "ETIOP=<>R~FGHJK"))) {
+        std::string letters;
+        for (char c : f)
+            if (variable(c) && bound.find(c) == std::string::npos) letters += c;
+        return letters;
+    }
+    return freeVariables(componentOf(f, p, Left), bound) +
+           freeVariables(componentOf(f, p, Right), bound);
+}
+
+std::string rightOfRight(const std::string& f) {
+    const std::string r = componentOf(f, mainSignPosition(f), Right);
+    return componentOf(r, mainSignPosition(r), Right);
+}
+
+}  // namespace plain
+
+// Everything the analysis says about f, next to what the plain procedures say.
+void expectAgreement(const std::string& f) {
+    using namespace tessaro;
+    SCOPED_TRACE("f = \"" + f + "\"");
+    const int n = static_cast<int>(f.size());
+    ASSERT_EQ(bracketsBalanced(f), plain::bracketsBalanced(f));
+    ASSERT_EQ(mainSignPosition(f), plain::mainSignPosition(f));
+    for (int p : {0, 1, n - 1, plain::mainSignPosition(f)})
+        for (int slot : {1, 2, 3})
+            ASSERT_EQ(componentOf(f, p, slot), plain::componentOf(f, p, slot)) << "p = " << p << ", slot = " << slot;
+    for (int p : {-1, n, 100})
+        ASSERT_EQ(componentOf(f, p, Left), "") << "p = " << p;
+    for (int slot : {0, 4})
+        ASSERT_EQ(componentOf(f, 0, slot), plain::componentOf(f, 0, slot)) << "slot = " << slot;
+    ASSERT_EQ(isTerm(f), plain::isTerm(f));
+    ASSERT_EQ(isWellFormedFormula(f), plain::isWellFormedFormula(f));
+    ASSERT_EQ(rightOfRight(f), plain::rightOfRight(f));
+    // A term in the place of a formula doubles its letters; the list stops at the length of f.
+    ASSERT_EQ(freeVariables(f, ""), plain::freeVariables(f, "").substr(0, f.size()));
+    ASSERT_EQ(freeVariables(f, "xc"), plain::freeVariables(f, "xc").substr(0, f.size()));
+}
+
+// One character of each class, plus the ones the procedures test by name.
+constexpr std::string_view Alphabet = "(),nQxSALFEfe=k+";
+
+TEST(analysis_differential, agrees_on_every_short_string) {
+    std::vector<std::string> layer{""};
+    for (int length = 0; length <= 3; ++length) {
+        std::vector<std::string> longer;
+        for (const std::string& f : layer) {
+            expectAgreement(f);
+            if (HasFatalFailure()) return;
+            for (char c : Alphabet) longer.push_back(f + c);
+        }
+        layer = std::move(longer);
+    }
+}
+
+TEST(analysis_differential, agrees_on_random_strings_of_the_alphabet) {
+    std::mt19937 random(7);
+    for (int sample = 0; sample < 6000; ++sample) {
+        std::string f(4 + sample % 9, ' ');
+        for (char& c : f) c = Alphabet[random() % Alphabet.size()];
+        expectAgreement(f);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Random formulas of every construction, then characters of any class put in, taken out
+// or swapped: ill-formed strings close to well-formed ones are where the odd cases live.
+class Mutator {
+public:
+    explicit Mutator(unsigned seed) : random_(seed) {}
+
+    std::string formula(int depth) {
+        switch (depth <= 0 ? pick(3) : pick(10)) {
+            case 0: return std::string(1, pickFrom("ABCDL"));
+            case 1: return pickFrom("FGHJK") + ("(" + term(depth - 1) + ")");
+            case 2: return "(" + term(depth - 1) + pickFrom("=<>~R") + term(depth - 1) + ")";
+            case 3: return "n" + formula(depth - 1);
+            case 4: return pickFrom("Qq") + (pickFrom("xyz") + formula(depth - 1));
+            case 5: return pickFrom("ETIOP") + ("(" + term(depth - 1) + "," + term(depth - 1) + "," + term(depth - 1) + ")");
+            default: return "(" + formula(depth - 1) + pickFrom("kasb") + formula(depth - 1) + ")";
+        }
+    }
+
+    std::string term(int depth) {
+        switch (depth <= 0 ? 0 : pick(5)) {
+            case 0: case 1: return std::string(1, pickFrom("xyzS07"));
+            case 2: return pickFrom("fgh") + ("(" + term(depth - 1) + ")");
+            case 3: return pickFrom("etiop") + ("(" + term(depth - 1) + "," + term(depth - 1) + "," + term(depth - 1) + ")");
+            default: return "(" + term(depth - 1) + pickFrom("+*-/!") + term(depth - 1) + ")";
+        }
+    }
+
+    std::string mutate(std::string f) {
+        const std::string characters = "()(),nQqxyAFGEfe=k+sL ";
+        for (int edits = pick(4); edits > 0 && !f.empty(); --edits) {
+            const std::size_t i = pick(static_cast<int>(f.size()));
+            switch (pick(3)) {
+                case 0: f.insert(f.begin() + i, pickFrom(characters)); break;
+                case 1: f.erase(i, 1); break;
+                default: f[i] = pickFrom(characters);
+            }
+        }
+        return f;
+    }
+
+    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+
+private:
+    char pickFrom(std::string_view set) { return set[pick(static_cast<int>(set.size()))]; }
+    std::mt19937 random_;
+};
+
+TEST(analysis_differential, agrees_on_mutated_formulas) {
+    Mutator mutator(20240611);
+    for (int sample = 0; sample < 3000; ++sample) {
+        const std::string f = mutator.formula(1 + mutator.pick(6));
+        expectAgreement(sample % 4 == 0 ? f : mutator.mutate(f));
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST(analysis_differential, main_sign_agrees_a_thousand_brackets_deep) {
+    // At depth 1000 only infix signs count, and only after a prefix sign at index 1000.
+    const std::string deep(1000, '(');
+    for (std::string inner : {"Fk", "Fkk", "xk", "kF", "F", "nAsB", "(Fk", "Fk)", "Fk)s", "Fk))a"}) {
+        for (const std::string& f : {deep + inner, ")" + deep + inner, "(" + deep + inner, deep.substr(1) + inner}) {
+            SCOPED_TRACE(inner);
+            ASSERT_EQ(tessaro::mainSignPosition(f), plain::mainSignPosition(f));
+            const tessaro::FormulaText left = tessaro::componentOf(f, tessaro::mainSignPosition(f), tessaro::Left);
+            ASSERT_EQ(left, plain::componentOf(f, plain::mainSignPosition(f), tessaro::Left));
+            ASSERT_EQ(tessaro::isWellFormedFormula(f), plain::isWellFormedFormula(f));
+        }
+    }
+}
+
+}  // namespace
