@@ -42,7 +42,6 @@ int main(int argc, char** argv) {
         model.setText(tessaro::ids::ApplicationLine2, line.second);
         tessaro::dispatch(window.state(), tessaro::ids::EnterButton, tessaro::Event::Click);
     }
-    model.setText(tessaro::ids::Formula, u"(AsA)");  // the preview shows the glyphs
     window.syncFromModel();
     window.show();
     QApplication::processEvents();

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
 #include <memory>
 
 #include "editing/derivation_file.h"
@@ -96,6 +98,7 @@ private slots:
     void rule_field_enables_the_application_fields();
     void preview_shows_glyphs_while_typing();
     void formula_glyphs_come_from_dejavu_sans();
+    void proof_columns_scroll_as_one();
     void clicking_a_formula_row_appends_it_each_time();
     void clicking_the_number_column_moves_to_the_performator();
     void delete_and_reset_work_through_their_buttons();
@@ -357,6 +360,29 @@ void TessaroDlgTest::formula_glyphs_come_from_dejavu_sans() {
                                                               .arg(uint(glyph), 4, 16, QLatin1Char('0'))));
     }
     QCOMPARE(QFontInfo(widget(ids::Preview)->font()).pixelSize(), 30);
+}
+
+void TessaroDlgTest::proof_columns_scroll_as_one() {
+    ControlModel& model = window_->state().window;
+    const int columns[] = {ids::NumberList, ids::FormulaList, ids::RuleList};
+    for (int row = 0; row < 60; ++row)
+        for (int column : columns) model.appendRow(column, u"A");
+    model.appendRow(ids::FormulaList, std::u16string(300, u'A'));  // wider than the column
+    window_->syncFromModel();
+
+    // The wheel over the number column, which shows no scroll bar of its own.
+    QWidget* numbers = widget<QListWidget>(ids::NumberList)->viewport();
+    QWheelEvent wheel(QPointF(5, 5), numbers->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(numbers, &wheel);
+
+    const int top = widget<QListWidget>(ids::FormulaList)->verticalScrollBar()->value();
+    QVERIFY(top < widget<QListWidget>(ids::FormulaList)->verticalScrollBar()->maximum());
+    for (int column : columns) {
+        auto* list = widget<QListWidget>(column);
+        QCOMPARE(list->verticalScrollBar()->value(), top);
+        QTRY_VERIFY(list->horizontalScrollBar()->isVisible());  // the rows stay side by side
+    }
 }
 
 void TessaroDlgTest::clicking_a_formula_row_appends_it_each_time() {
