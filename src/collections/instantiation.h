@@ -1,0 +1,21 @@
+// Applying a collected schema to concrete formulas: its sentence letters are asked for one
+// after the other, in the schema area, and replaced by what the student types.
+#pragma once
+
+#include <string_view>
+
+#include "formula/notation.h"
+
+namespace tessaro {
+
+struct TessaroState;
+
+// Every occurrence of pattern in subject, left to right; inserted text is not searched again.
+FormulaText substituteAll(const FormulaText& subject, std::string_view pattern,
+                          const FormulaText& replacement);
+
+void startInstantiation(TessaroState& state);     // the selected schema becomes the working formula
+void askNextLetter(TessaroState& state);          // prompt for the letter at letterIndex
+void acceptConcreteFormula(TessaroState& state);  // "Eingabe": replace the letter, ask the next
+
+}  // namespace tessaro
