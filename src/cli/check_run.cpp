@@ -13,7 +13,9 @@ namespace {
 constexpr std::array<int, 3> ApplicationLineFields = {ids::ApplicationLine1, ids::ApplicationLine2,
                                                       ids::ApplicationLine3};
 
-std::u16string integerText(int value) { return windows1252ToUtf16(numberText(value)); }
+std::u16string integerText(int value) {
+    return windows1252ToUtf16(numberText(value));
+}
 
 // Types the row into the three fields and its three stored values into the application-line
 // fields, whatever the rule: the fields are enabled after the rule field has had its say, so
@@ -85,7 +87,7 @@ FileCheck checkRows(const std::vector<ProofLine>& rows) {
         check.rows.push_back(std::move(row));
     }
     const bool statement = !refused && state.sheet.lines[0].performator == "Es-gilt";
-    check.status = refused     ? CheckStatus::Refused
+    check.status = refused      ? CheckStatus::Refused
                    : !statement ? CheckStatus::Derivation
                    : completed  ? CheckStatus::Complete
                                 : CheckStatus::Incomplete;
@@ -108,12 +110,18 @@ FileCheck checkFile(const std::filesystem::path& path) {
 
 const char* statusName(CheckStatus status) {
     switch (status) {
-        case CheckStatus::Complete: return "complete";
-        case CheckStatus::Incomplete: return "incomplete";
-        case CheckStatus::Derivation: return "derivation";
-        case CheckStatus::Refused: return "refused";
-        case CheckStatus::Empty: return "empty";
-        case CheckStatus::Invalid: return "invalid";
+        case CheckStatus::Complete:
+            return "complete";
+        case CheckStatus::Incomplete:
+            return "incomplete";
+        case CheckStatus::Derivation:
+            return "derivation";
+        case CheckStatus::Refused:
+            return "refused";
+        case CheckStatus::Empty:
+            return "empty";
+        case CheckStatus::Invalid:
+            return "invalid";
     }
     return "invalid";
 }

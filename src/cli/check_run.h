@@ -14,12 +14,12 @@
 namespace tessaro::cli {
 
 enum class CheckStatus {
-    Complete,     // a statement, and an admitted line completed the proof
-    Incomplete,   // a statement, every row admitted, none completed it
-    Derivation,   // line 0 is no statement, every row admitted
-    Refused,      // a row was refused; it is the last row of the result
-    Empty,        // the file has no rows
-    Invalid,      // the file could not be read
+    Complete,    // a statement, and an admitted line completed the proof
+    Incomplete,  // a statement, every row admitted, none completed it
+    Derivation,  // line 0 is no statement, every row admitted
+    Refused,     // a row was refused; it is the last row of the result
+    Empty,       // the file has no rows
+    Invalid,     // the file could not be read
 };
 
 // One entered row. Texts are UTF-8; the formula in internal notation.
@@ -28,17 +28,17 @@ struct CheckedRow {
     std::string performator, formula, rule;  // as on the sheet at the end; a refused row as entered
     std::array<int, 3> applicationLines{NoLine, NoLine, NoLine};
     bool admitted = false;
-    bool available = false;                  // at the end of the run; false for a refused row
-    std::string message;                     // what 1006 showed right after the row's Enter
+    bool available = false;  // at the end of the run; false for a refused row
+    std::string message;     // what 1006 showed right after the row's Enter
     std::string numberColumn, formulaColumn, ruleColumn;  // the row in the three proof columns
 };
 
 struct FileCheck {
-    std::string file;                        // the path as given, UTF-8
+    std::string file;  // the path as given, UTF-8
     CheckStatus status = CheckStatus::Empty;
-    std::optional<std::string> kind;         // heading 1031 without its colon, once line 0 set it
+    std::optional<std::string> kind;  // heading 1031 without its colon, once line 0 set it
     std::vector<CheckedRow> rows;
-    std::string error;                       // the German message of an invalid file, UTF-8
+    std::string error;  // the German message of an invalid file, UTF-8
 };
 
 FileCheck checkRows(const std::vector<ProofLine>& rows);  // enter the rows; file left empty

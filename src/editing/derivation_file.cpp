@@ -16,11 +16,13 @@ namespace {
 
 const std::string LineEnd = "\r\n";
 
-bool isSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isSeparator(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Hands out one word after another and knows the file line each one stands on.
 class WordReader {
-public:
+  public:
     explicit WordReader(std::string_view bytes) : bytes_(bytes) {}
 
     // The next word; empty at the end of the bytes.
@@ -45,7 +47,7 @@ public:
         return endsWithLineEnd ? line_ : line_ + 1;
     }
 
-private:
+  private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
     int line_ = 1;
@@ -68,10 +70,13 @@ std::string quoted(std::string_view word) {
 
 // What the k-th value of a row holds, for the messages.
 const std::string& valueName(int k) {
-    static const std::array<std::string, 7> names = {
-        "die Verfügbarkeit"_w1252, "der Performator"_w1252, "die Formel"_w1252,
-        "die Regel"_w1252,         "die 1. Anwendungszeile"_w1252, "die 2. Anwendungszeile"_w1252,
-        "die 3. Anwendungszeile"_w1252};
+    static const std::array<std::string, 7> names = {"die Verfügbarkeit"_w1252,
+                                                     "der Performator"_w1252,
+                                                     "die Formel"_w1252,
+                                                     "die Regel"_w1252,
+                                                     "die 1. Anwendungszeile"_w1252,
+                                                     "die 2. Anwendungszeile"_w1252,
+                                                     "die 3. Anwendungszeile"_w1252};
     return names[k];
 }
 
@@ -99,7 +104,8 @@ std::string readWholeFile(const std::filesystem::path& path, std::string& bytes)
     if (!in) return "Sie lässt sich nicht öffnen."_w1252;
     bytes.resize(static_cast<std::size_t>(size));
     in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) return "Sie lässt sich nicht lesen."_w1252;
+    if (static_cast<std::uintmax_t>(in.gcount()) != size)
+        return "Sie lässt sich nicht lesen."_w1252;
     return {};
 }
 
@@ -144,12 +150,12 @@ DerivationReading parseDerivationFile(std::string_view bytes) {
             const std::string at = "Zeile " + numberText(words.wordLine());
             const std::string found = at + " enthält "_w1252 + quoted(word);
             if (k == 0) {
-                if (word != "0" && word != "1") return refuse(found + " statt 0 oder 1" + ofRow(k, row));
+                if (word != "0" && word != "1")
+                    return refuse(found + " statt 0 oder 1" + ofRow(k, row));
                 line.available = word == "1";
             } else if (k <= 3) {
                 if (word.size() > MaxDerivationTextBytes)
-                    return refuse(at + " ist länger als 32.767 Zeichen"_w1252 +
-                                  ofRow(k, row));
+                    return refuse(at + " ist länger als 32.767 Zeichen"_w1252 + ofRow(k, row));
                 texts[k - 1]->assign(word);
             } else if (!readInteger(word, line.applicationLines[k - 4])) {
                 return refuse(found + " statt einer ganzen Zahl" + ofRow(k, row));
@@ -200,8 +206,9 @@ std::u16string derivationLoadNotice(const std::filesystem::path& path, std::stri
 
 std::u16string derivationSaveNotice(const std::filesystem::path& path, std::string_view problem) {
     return windows1252ToUtf16("Die Ableitung kann nicht in der Datei „"_w1252) + pathText(path) +
-           windows1252ToUtf16("“ gespeichert werden: "_w1252 + std::string(problem) +
-                              " Eine schon vorhandene Datei dieses Namens bleibt unverändert."_w1252);
+           windows1252ToUtf16(
+               "“ gespeichert werden: "_w1252 + std::string(problem) +
+               " Eine schon vorhandene Datei dieses Namens bleibt unverändert."_w1252);
 }
 
 void saveDerivation(TessaroState& state) {
@@ -228,7 +235,8 @@ void loadDerivation(TessaroState& state) {
 
     ProofSheet& sheet = state.sheet;
     sheet.clearSheet();
-    for (std::size_t i = 0; i < reading.rows.size(); ++i) sheet.lines[i] = std::move(reading.rows[i]);
+    for (std::size_t i = 0; i < reading.rows.size(); ++i)
+        sheet.lines[i] = std::move(reading.rows[i]);
     sheet.lineCount = static_cast<int>(reading.rows.size());
 
     ControlModel& window = state.window;

@@ -18,31 +18,31 @@ namespace tessaro {
 
 struct TessaroState;
 
-inline constexpr std::size_t MaxDerivationTextBytes = 32767;          // per performator, formula, rule
-inline constexpr std::uintmax_t MaxDerivationFileBytes = 16u << 20;   // far above any real file
+inline constexpr std::size_t MaxDerivationTextBytes = 32767;  // per performator, formula, rule
+inline constexpr std::uintmax_t MaxDerivationFileBytes = 16u << 20;  // far above any real file
 
 // A file read in full, or the reason why not. A file is taken whole or not at all.
 struct DerivationReading {
-    std::vector<ProofLine> rows;   // the file's rows in order, messages empty
-    std::string problem;           // German, Windows-1252; empty when the file was read in full
+    std::vector<ProofLine> rows;  // the file's rows in order, messages empty
+    std::string problem;          // German, Windows-1252; empty when the file was read in full
     bool ok() const { return problem.empty(); }
 };
 
 // The pure format.
-std::string derivationFileText(const ProofSheet& sheet);          // the bytes of the file
-DerivationReading parseDerivationFile(std::string_view bytes);    // rows, or what is wrong
+std::string derivationFileText(const ProofSheet& sheet);        // the bytes of the file
+DerivationReading parseDerivationFile(std::string_view bytes);  // rows, or what is wrong
 
 // The file system.
-DerivationReading readDerivationFile(const std::filesystem::path& path);   // open, then parse
-std::string replaceFileContents(const std::filesystem::path& path,         // "" or the problem;
-                                std::string_view bytes);                   // the old file stays
-                                                                           // whole on failure
-std::u16string derivationLoadNotice(const std::filesystem::path& path,     // names file and
-                                    std::string_view problem);             // problem
+DerivationReading readDerivationFile(const std::filesystem::path& path);  // open, then parse
+std::string replaceFileContents(const std::filesystem::path& path,        // "" or the problem;
+                                std::string_view bytes);                  // the old file stays
+                                                                          // whole on failure
+std::u16string derivationLoadNotice(const std::filesystem::path& path,    // names file and
+                                    std::string_view problem);            // problem
 std::u16string derivationSaveNotice(const std::filesystem::path& path, std::string_view problem);
 
 // The commands of the buttons 1013 and 1014.
-void saveDerivation(TessaroState& state);   // ask for a path, write the sheet
-void loadDerivation(TessaroState& state);   // ask for a path; a file read in full replaces the proof
+void saveDerivation(TessaroState& state);  // ask for a path, write the sheet
+void loadDerivation(TessaroState& state);  // ask for a path; a file read in full replaces the proof
 
 }  // namespace tessaro

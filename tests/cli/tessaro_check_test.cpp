@@ -46,7 +46,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 class tessaro_check : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(Program)) << Program << " is not built";
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -79,6 +79,9 @@ protected:
 
     fs::path dir;
 };
+
+// One proof line per source line:
+// clang-format off
 
 // (AsA): line 1 is discharged by line 2, which completes the proof.
 const std::string ProofOfAsA = derivation({"3", "0", "Es-gilt", "(AsA)", "Beh", "100", "100", "100",
@@ -199,11 +202,13 @@ TEST_F(tessaro_check, usage_errors_exit_2_with_the_usage_line) {
     EXPECT_EQ(unknown.err, std::string("tessaro-check: unbekannte Option „--jsn“\n") + usage);
 }
 
+// clang-format on
+
 TEST_F(tessaro_check, help_is_a_manual_page) {
     const Outcome result = run({"--help"});
     EXPECT_EQ(result.status, 0);
-    for (const char* section :
-         {"NAME\n", "SYNOPSIS\n", "DESCRIPTION\n", "OPTIONS\n", "OUTPUT\n", "EXIT STATUS\n", "EXAMPLES\n"})
+    for (const char* section : {"NAME\n", "SYNOPSIS\n", "DESCRIPTION\n", "OPTIONS\n", "OUTPUT\n",
+                                "EXIT STATUS\n", "EXAMPLES\n"})
         EXPECT_NE(result.out.find(section), std::string::npos) << section;
 }
 

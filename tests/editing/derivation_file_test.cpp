@@ -50,7 +50,8 @@ void expectSameLines(const ProofSheet& actual, const ProofSheet& expected) {
 
 TEST(derivation_file_text, statement_line_gives_the_eight_lines) {
     const ProofSheet sheet = sheetOf({{"Es-gilt", "(AsA)", "Beh"}});
-    EXPECT_EQ(derivationFileText(sheet), "1\r\n0\r\nEs-gilt\r\n(AsA)\r\nBeh\r\n100\r\n100\r\n100\r\n");
+    EXPECT_EQ(derivationFileText(sheet),
+              "1\r\n0\r\nEs-gilt\r\n(AsA)\r\nBeh\r\n100\r\n100\r\n100\r\n");
 }
 
 TEST(derivation_file_text, empty_sheet_is_the_single_line_zero) {
@@ -77,8 +78,7 @@ TEST(derivation_file_parse, reads_back_what_was_written) {
 }
 
 TEST(derivation_file_parse, lf_blanks_and_tabs_separate_like_cr_lf) {
-    const DerivationReading reading =
-        parseDerivationFile("1\n1 \t Sei\nA\r\nAR\n\n100  3\t-2");
+    const DerivationReading reading = parseDerivationFile("1\n1 \t Sei\nA\r\nAR\n\n100  3\t-2");
     ASSERT_TRUE(reading.ok()) << reading.problem;
     ASSERT_EQ(reading.rows.size(), 1u);
     EXPECT_EQ(reading.rows[0].performator, "Sei");
@@ -105,9 +105,12 @@ TEST(derivation_file_parse, broken_files_are_refused_whole) {
     const Case cases[] = {
         {"empty", "", "Sie ist leer."},
         {"only separators", " \r\n\t\n", "Sie ist leer."},
-        {"count not a number", "eins\r\n", "Zeile 1 enthält „eins“ statt einer Zeilenzahl von 0 bis 99."_w1252},
-        {"count above 99", "100\r\n", "Zeile 1 enthält „100“ statt einer Zeilenzahl von 0 bis 99."_w1252},
-        {"count below 0", "-1\r\n", "Zeile 1 enthält „-1“ statt einer Zeilenzahl von 0 bis 99."_w1252},
+        {"count not a number", "eins\r\n",
+         "Zeile 1 enthält „eins“ statt einer Zeilenzahl von 0 bis 99."_w1252},
+        {"count above 99", "100\r\n",
+         "Zeile 1 enthält „100“ statt einer Zeilenzahl von 0 bis 99."_w1252},
+        {"count below 0", "-1\r\n",
+         "Zeile 1 enthält „-1“ statt einer Zeilenzahl von 0 bis 99."_w1252},
         {"rows missing", "2" + row + "\r\n",
          "Zeile 9 fehlt (die Verfügbarkeit von Ableitungszeile 1)."_w1252},
         {"last slot missing, no final line end", "1\r\n1\r\nSei\r\nA\r\nAR\r\n100\r\n100",
@@ -149,14 +152,14 @@ TEST(derivation_file_parse, longest_allowed_text_is_read) {
 // ---- the commands -------------------------------------------------------------------------
 
 class FixedDialogs : public FileDialogs {
-public:
+  public:
     std::optional<fs::path> path;  // nullopt: the student cancels
     std::optional<fs::path> askSavePath() override { return path; }
     std::optional<fs::path> askOpenPath() override { return path; }
 };
 
 class derivation_file_command : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::temp_directory_path() / ("tessaro-derivation-" + std::string(test->name()));
@@ -183,7 +186,8 @@ protected:
             state.window.appendRow(ids::NumberList,
                                    windows1252ToUtf16(numberColumnText(state.sheet, i)));
             state.window.appendRow(ids::FormulaList, toDisplayText(state.sheet.lines[i].formula));
-            state.window.appendRow(ids::RuleList, windows1252ToUtf16(ruleColumnText(state.sheet, i)));
+            state.window.appendRow(ids::RuleList,
+                                   windows1252ToUtf16(ruleColumnText(state.sheet, i)));
         }
         state.window.setText(ids::Message, u"Glückwunsch");
         state.window.setText(ids::Performator, u"Also");
@@ -287,7 +291,8 @@ TEST_F(derivation_file_command, broken_file_keeps_the_proof_and_names_file_and_p
     const Case cases[] = {
         {"missing row", "2\r\n1\r\nSei\r\nA\r\nAR\r\n100\r\n100\r\n100\r\n",
          u"Zeile 9 fehlt (die Verfügbarkeit von Ableitungszeile 1)."},
-        {"count out of range", "120\r\n", u"Zeile 1 enthält „120“ statt einer Zeilenzahl von 0 bis 99."},
+        {"count out of range", "120\r\n",
+         u"Zeile 1 enthält „120“ statt einer Zeilenzahl von 0 bis 99."},
         {"bad truth value", "1\r\nja\r\nSei\r\nA\r\nAR\r\n100\r\n100\r\n100\r\n",
          u"Zeile 2 enthält „ja“ statt 0 oder 1 (die Verfügbarkeit von Ableitungszeile 0)."},
     };
