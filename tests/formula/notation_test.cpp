@@ -1,0 +1,55 @@
+#include "formula/notation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formula/preview.h"
+
+using namespace tessaro;
+
+namespace {
+
+TEST(notation, display_text_replaces_seven_letters_by_glyphs) {
+    EXPECT_EQ(toDisplayText("(AsB)"), u"(A\u2192B)");
+    EXPECT_EQ(toDisplayText("nqxF(x)"), u"\u00ACVxF(x)");
+    EXPECT_EQ(toDisplayText("(AkB)(AaB)(AbB)QxA"), u"(A\u06F8B)(AvB)(A\u2194B)\u039BxA");
+    EXPECT_EQ(toDisplayText(""), u"");
+    EXPECT_EQ(toDisplayText(std::string("\xE4 \x80\x00", 4)), std::u16string(u"\u00E4 \u0080\u0000", 4));
+}
+
+TEST(notation, internal_text_takes_the_glyphs_back) {
+    EXPECT_EQ(toInternalText(u"(A\u2192B)"), "(AsB)");
+    EXPECT_EQ(toInternalText(u"\u00ACVxF(x)"), "nqxF(x)");
+    EXPECT_EQ(toInternalText(u"\u0141"), "A");  // other characters keep their low eight bits
+}
+
+TEST(notation, the_variable_v_and_the_parameter_V_do_not_come_back) {
+    EXPECT_EQ(toInternalText(toDisplayText("Qv(v=V)")), "Qa(a=q)");
+}
+
+TEST(notation, letter_classes) {
+    for (char c : std::string("cdjlmruvwxyz")) EXPECT_TRUE(isVariableLetter(c)) << c;
+    for (char c : std::string("abeknqsABCDEFGHIJKLMNOPQRSTUVWXYZ0(\0", 37)) EXPECT_FALSE(isVariableLetter(c)) << c;
+    for (char c : std::string("STUVWXYZ")) EXPECT_TRUE(isParameterLetter(c)) << c;
+    for (char c : std::string("Rabcdefghijklmnopqrstuvwxyz7")) EXPECT_FALSE(isParameterLetter(c)) << c;
+}
+
+TEST(notation, number_text) {
+    EXPECT_EQ(numberText(0), "0");
+    EXPECT_EQ(numberText(42), "42");
+    EXPECT_EQ(numberText(-3), "-3");
+}
+
+TEST(notation, preview_shows_the_field_as_it_will_be_stored) {
+    EXPECT_EQ(formulaPreviewText(u""), u"");
+    EXPECT_EQ(formulaPreviewText(u"A"), u"A");
+    EXPECT_EQ(formulaPreviewText(u"As"), u"A\u2192");
+    EXPECT_EQ(formulaPreviewText(u"AsB"), u"A\u2192B");
+    EXPECT_EQ(formulaPreviewText(u"(A s B)"), u"(A \u2192 B)");
+    EXPECT_EQ(formulaPreviewText(u"\u00E4\u20AC"), u"\u00E4\u0080");  // bytes E4 and 80, shown by their codes
+    EXPECT_EQ(formulaPreviewText(u"A\u2192B"), u"A?B");                // a typed glyph is not a letter
+    EXPECT_EQ(formulaPreviewText(u"x\U0001F600y"), u"x?y");            // one substitute per character
+}
+
+}  // namespace
