@@ -3,6 +3,7 @@
 #include "collections/collect.h"
 #include "collections/game_mode.h"
 #include "collections/instantiation.h"
+#include "editing/derivation_file.h"
 #include "editing/input_aids.h"
 #include "editing/line_deletion.h"
 #include "editing/list_file.h"
@@ -25,6 +26,8 @@ constexpr EventEntry Events[] = {
     {ids::NumberList, Event::FocusReceived, focusPerformatorField},
     {ids::DeleteLineButton, Event::Click, deleteLine},
     {ids::ResetButton, Event::Click, resetProof},
+    {ids::SaveDerivationButton, Event::Click, saveDerivation},
+    {ids::LoadDerivationButton, Event::Click, loadDerivation},
     {ids::SaveListButton, Event::Click, saveCollections},
     {ids::LoadListButton, Event::Click, loadCollections},
     {ids::SchemaList, Event::SelectionChanged, takeSchema},
