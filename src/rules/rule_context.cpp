@@ -27,22 +27,19 @@ RuleContext makeRuleContext(ProofSheet& sheet) {
     const auto& fields = sheet.lines[current].applicationLines;
     RuleContext context{sheet, current, fields[0], fields[1], fields[2],
                         NoSign, NoSign, NoSign, NoSign, {}, {}, {}, {}, {}, {}};
-    auto components = [](const FormulaText* f, FormulaText& left, FormulaText& right) {
+    // One main-sign search per formula gives its sign and both components.
+    auto analyse = [](const FormulaText* f, char& sign, FormulaText* left, FormulaText* right) {
         if (f == nullptr) return;
         const int p = mainSignPosition(*f);
-        left = componentOf(*f, p, Left);
-        right = componentOf(*f, p, Right);
+        if (p == NoMainSign) return;  // no sign, and both components empty
+        sign = (*f)[p];
+        if (left != nullptr) *left = componentOf(*f, p, Left);
+        if (right != nullptr) *right = componentOf(*f, p, Right);
     };
-    auto sign = [](const FormulaText* f) { return f == nullptr ? NoSign : signOf(*f); };
-
-    const FormulaText& formula = sheet.lines[current].formula;
-    context.curSign = signOf(formula);
-    components(&formula, context.curLeft, context.curRight);
-    context.sign1 = sign(context.formulaAt(context.a));
-    context.sign2 = sign(context.formulaAt(context.b));
-    context.sign3 = sign(context.formulaAt(context.c));
-    components(context.formulaAt(context.a), context.left1, context.right1);
-    components(context.formulaAt(context.b), context.left2, context.right2);
+    analyse(&sheet.lines[current].formula, context.curSign, &context.curLeft, &context.curRight);
+    analyse(context.formulaAt(context.a), context.sign1, &context.left1, &context.right1);
+    analyse(context.formulaAt(context.b), context.sign2, &context.left2, &context.right2);
+    analyse(context.formulaAt(context.c), context.sign3, nullptr, nullptr);
     return context;
 }
 
