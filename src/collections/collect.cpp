@@ -15,9 +15,9 @@ namespace tessaro {
 namespace {
 
 struct CollectionControls {
-    int list;                      // the list box that shows the collection
-    int button;                    // the button that collects into it
-    const std::string& whenFull;   // the refusal once all entries are in use
+    int list;                     // the list box that shows the collection
+    int button;                   // the button that collects into it
+    const std::string& whenFull;  // the refusal once all entries are in use
 };
 
 CollectionControls controlsOf(const TessaroState& state, const FormulaCollection& collection) {
@@ -39,7 +39,8 @@ int selectedEntry(const TessaroState& state, int list, const FormulaCollection& 
 
 void fillList(ControlModel& window, int list, const FormulaCollection& collection) {
     window.clearList(list);
-    for (int i = 0; i < collection.count; ++i) window.appendRow(list, toDisplayText(collection.entries[i]));
+    for (int i = 0; i < collection.count; ++i)
+        window.appendRow(list, toDisplayText(collection.entries[i]));
 }
 
 }  // namespace

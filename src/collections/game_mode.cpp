@@ -11,7 +11,9 @@
 namespace tessaro {
 namespace {
 
-bool gameModeOn(const TessaroState& state) { return state.window.isChecked(ids::GameMode); }
+bool gameModeOn(const TessaroState& state) {
+    return state.window.isChecked(ids::GameMode);
+}
 
 // The percentage, capped at 100, into its static; true when the level is done.
 bool showPercentage(TessaroState& state) {
@@ -76,8 +78,8 @@ void refreshLevelView(TessaroState& state) {
 void showGameView(TessaroState& state) {
     ControlModel& window = state.window;
     setCaptions(state, true);
-    for (int id : {ids::LevelName, ids::LevelList, ids::LevelHint, ids::LevelLabel,
-                   ids::LevelPercent})
+    for (int id :
+         {ids::LevelName, ids::LevelList, ids::LevelHint, ids::LevelLabel, ids::LevelPercent})
         window.show(id);
     state.game.currentLevel = state.game.highestLevel;
     window.hide(ids::NextLevelButton);

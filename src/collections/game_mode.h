@@ -8,18 +8,18 @@ namespace tessaro {
 struct TessaroState;
 
 // Window start and the game view
-void initLevelList(TessaroState& state);        // the hidden level list gets its first rows
-void refreshLevelView(TessaroState& state);     // level list, hint or title, percentage, name
-void showGameView(TessaroState& state);         // at the highest level reached, game captions
-void hideGameView(TessaroState& state);         // every game control hidden, ordinary captions
+void initLevelList(TessaroState& state);     // the hidden level list gets its first rows
+void refreshLevelView(TessaroState& state);  // level list, hint or title, percentage, name
+void showGameView(TessaroState& state);      // at the highest level reached, game captions
+void hideGameView(TessaroState& state);      // every game control hidden, ordinary captions
 
 // Points
 void creditLevelFormula(TessaroState& state, const FormulaText& formula, int bonus);
 
 // Event handlers
-void toggleGameMode(TessaroState& state);       // check box "Spielmodus"
-void nextLevel(TessaroState& state);            // ">>"; never beyond the last level
-void previousLevel(TessaroState& state);        // "<<"; never below level 1
-void startLevelFormula(TessaroState& state);    // the chosen level formula as statement line
+void toggleGameMode(TessaroState& state);     // check box "Spielmodus"
+void nextLevel(TessaroState& state);          // ">>"; never beyond the last level
+void previousLevel(TessaroState& state);      // "<<"; never below level 1
+void startLevelFormula(TessaroState& state);  // the chosen level formula as statement line
 
 }  // namespace tessaro

@@ -44,9 +44,9 @@ FormulaText substituteAll(const FormulaText& subject, std::string_view pattern,
 
 void startInstantiation(TessaroState& state) {
     if (!workingRow(state)) {
-        state.notices.push_back(windows1252ToUtf16(
-            "Das Beweisblatt ist voll: es hat schon 99 Zeilen. "
-            "Das Schema kann nicht mehr angewendet werden."_w1252));
+        state.notices.push_back(
+            windows1252ToUtf16("Das Beweisblatt ist voll: es hat schon 99 Zeilen. "
+                               "Das Schema kann nicht mehr angewendet werden."_w1252));
         return;
     }
     state.instantiation = InstantiationState{};
@@ -57,7 +57,8 @@ void askNextLetter(TessaroState& state) {
     ControlModel& window = state.window;
     InstantiationState& dialogue = state.instantiation;
     window.hide(ids::SchemaList);
-    window.setText(ids::SchemaCaption, windows1252ToUtf16("geben Sie eine konkrete Formel ein für:"_w1252));
+    window.setText(ids::SchemaCaption,
+                   windows1252ToUtf16("geben Sie eine konkrete Formel ein für:"_w1252));
     window.setFocus(ids::ConcreteFormula, true);  // typing replaces the previous letter's text
 
     ProofLine* row = workingRow(state);

@@ -6,8 +6,8 @@
 
 namespace tessaro {
 
-void loadLevelFormulas(GameState& game);   // the formulas of currentLevel, in table order
-int levelPercent(const GameState& game);   // points x 130 / (n(n+1)/2), truncated; 100 is done
+void loadLevelFormulas(GameState& game);  // the formulas of currentLevel, in table order
+int levelPercent(const GameState& game);  // points x 130 / (n(n+1)/2), truncated; 100 is done
 int levelFormulaIndex(const GameState& game, const FormulaText& formula);  // -1: not asked for
 void addLevelPoints(GameState& game, int points);  // to currentLevel; saturates, never wraps
 

@@ -127,8 +127,8 @@ static_assert(fits(Subjunktor) && fits(Konjunktor) && fits(Bisubjunktor) && fits
 
 const LevelTable& levelTable() {
     static const LevelTable table = {{
-        {"der Subjunktor"_w1252, "Wenn ich das entscheiden kann, dann bist Du Kaiser von China!"_w1252,
-         Subjunktor},
+        {"der Subjunktor"_w1252,
+         "Wenn ich das entscheiden kann, dann bist Du Kaiser von China!"_w1252, Subjunktor},
         {"der Konjunktor"_w1252, "Du bist Baccalaureus coniunctionis!"_w1252, Konjunktor},
         {"der Bisubjunktor"_w1252, "Du bist Master of bisubjunction!"_w1252, Bisubjunktor},
         {"der Adjunktor"_w1252, "Du bist Empereur de l'odeur!"_w1252, Adjunktor},

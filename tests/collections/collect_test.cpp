@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "formula/codepage.h"
 #include "collecting.h"
+#include "formula/codepage.h"
 
 using namespace tessaro;
 using fixtures::click;
@@ -44,7 +44,8 @@ TEST(collect_statement, schema_and_theorem_go_into_their_own_collection) {
         prove(state, c.statement, c.button);
         click(state, c.button);
         const FormulaCollection& into = c.schema ? state.schemaCollection : state.theoremCollection;
-        const FormulaCollection& other = c.schema ? state.theoremCollection : state.schemaCollection;
+        const FormulaCollection& other =
+            c.schema ? state.theoremCollection : state.schemaCollection;
         ASSERT_EQ(into.count, 1) << c.statement;
         EXPECT_EQ(into.entries[0], c.statement);
         EXPECT_EQ(other.count, 0);

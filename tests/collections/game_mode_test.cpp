@@ -20,8 +20,8 @@ namespace {
 const char* const Unlock = "Beweise diese Formeln um das nächste Level freizuschalten:";
 const char* const Rest = "Beweise die restlichen Aussagen um einen Titel zu erhalten:";
 
-const int GameControls[] = {ids::LevelList,    ids::LevelHint,       ids::LevelLabel,
-                            ids::LevelPercent, ids::LevelName,       ids::NextLevelButton,
+const int GameControls[] = {ids::LevelList,          ids::LevelHint, ids::LevelLabel,
+                            ids::LevelPercent,       ids::LevelName, ids::NextLevelButton,
                             ids::PreviousLevelButton};
 
 // Game mode switched on at the given highest level.
@@ -45,8 +45,8 @@ TEST(game_mode, switching_on_at_level_1_shows_the_level_view) {
     for (std::string_view f : levelOf(1).formulas)
         expected.push_back(utf16ToUtf8(toDisplayText(FormulaText(f))));
     EXPECT_EQ(rowsOf(state, ids::LevelList), expected);
-    for (int id : {ids::LevelList, ids::LevelHint, ids::LevelLabel, ids::LevelPercent,
-                   ids::LevelName})
+    for (int id :
+         {ids::LevelList, ids::LevelHint, ids::LevelLabel, ids::LevelPercent, ids::LevelName})
         EXPECT_TRUE(state.window.isVisible(id)) << id;
     EXPECT_FALSE(state.window.isVisible(ids::NextLevelButton));
     EXPECT_FALSE(state.window.isVisible(ids::PreviousLevelButton));
@@ -67,7 +67,7 @@ TEST(game_mode, points_and_percentages) {
         int level;
         std::vector<int> collected;  // indices into the level's formulas
         int points;
-        int percent;                 // before the cap
+        int percent;  // before the cap
         const char* shownPercent;
         bool nextOffered;
     };
@@ -101,8 +101,8 @@ TEST(game_mode, formula_not_asked_for_by_the_current_level_earns_nothing) {
 
 TEST(game_mode, a_shorter_level_does_not_keep_the_formulas_of_a_longer_one) {
     TessaroState state;
-    playAt(state, 2);                         // twelve formulas
-    click(state, ids::PreviousLevelButton);   // level 1 has eight
+    playAt(state, 2);                        // twelve formulas
+    click(state, ids::PreviousLevelButton);  // level 1 has eight
     collect(state, levelFormula(2, 11));
     EXPECT_EQ(state.game.levelPoints[1], 0);
 }

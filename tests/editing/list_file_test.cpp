@@ -36,8 +36,7 @@ void expectSameCollection(const FormulaCollection& actual, const FormulaCollecti
     for (int i = 0; i < expected.count; ++i) EXPECT_EQ(actual.entries[i], expected.entries[i]);
 }
 
-const std::string Sample =
-    "2\r\n(AsA)\r\n(BsB)\r\n1\r\nQx(x=x)\r\n3\r\n19\r\n4\r\n0\r\n";
+const std::string Sample = "2\r\n(AsA)\r\n(BsB)\r\n1\r\nQx(x=x)\r\n3\r\n19\r\n4\r\n0\r\n";
 
 // ---- the format ---------------------------------------------------------------------------
 
@@ -48,7 +47,7 @@ TEST(list_file_format, start_state_is_four_lines) {
 TEST(list_file_format, writes_counts_entries_highest_level_and_its_points) {
     GameState game;
     game.highestLevel = 3;
-    game.currentLevel = 2;                       // not written
+    game.currentLevel = 2;                            // not written
     game.levelPoints = {0, 19, 4, 0, 0, 7, 0, 0, 0};  // level 5 lies above the highest: not written
     EXPECT_EQ(listFileText(collectionOf({"(AsA)", "(BsB)"}), collectionOf({"Qx(x=x)"}), game),
               Sample);
@@ -98,26 +97,32 @@ TEST(list_file_format, broken_files_name_the_problem) {
         {" \r\n\t", "Sie ist leer."},
         {"x\r\n0\r\n1\r\n0\r\n",
          "Zeile 1 enthält „x“ statt einer ganzen Zahl von 0 bis 99 (die Anzahl der Schemata)."},
-        {"100\r\n", "Zeile 1 enthält „100“ statt einer ganzen Zahl von 0 bis 99 (die Anzahl der "
-                    "Schemata)."},
-        {"-1\r\n", "Zeile 1 enthält „-1“ statt einer ganzen Zahl von 0 bis 99 (die Anzahl der "
-                   "Schemata)."},
-        {"3.5\r\n", "Zeile 1 enthält „3.5“ statt einer ganzen Zahl von 0 bis 99 (die Anzahl der "
-                    "Schemata)."},
+        {"100\r\n",
+         "Zeile 1 enthält „100“ statt einer ganzen Zahl von 0 bis 99 (die Anzahl der "
+         "Schemata)."},
+        {"-1\r\n",
+         "Zeile 1 enthält „-1“ statt einer ganzen Zahl von 0 bis 99 (die Anzahl der "
+         "Schemata)."},
+        {"3.5\r\n",
+         "Zeile 1 enthält „3.5“ statt einer ganzen Zahl von 0 bis 99 (die Anzahl der "
+         "Schemata)."},
         {std::string(40000, '1'),
          "Zeile 1 enthält „111111111111111111111111111111…“ statt einer ganzen Zahl von 0 bis 99 "
          "(die Anzahl der Schemata)."},
         {"2\r\n(AsA)\r\n", "Zeile 3 fehlt (das Schema Nr. 2)."},
         {"1\r\n" + std::string(MaxListFileFormulaLength + 1, 'A') + "\r\n0\r\n1\r\n0\r\n",
          "Zeile 2 ist länger als 32.767 Zeichen (das Schema Nr. 1)."},
-        {"0\r\n100\r\n", "Zeile 2 enthält „100“ statt einer ganzen Zahl von 0 bis 99 (die Anzahl "
-                         "der Theoreme)."},
+        {"0\r\n100\r\n",
+         "Zeile 2 enthält „100“ statt einer ganzen Zahl von 0 bis 99 (die Anzahl "
+         "der Theoreme)."},
         {"0\r\n1\r\n", "Zeile 3 fehlt (das Theorem Nr. 1)."},
         {"0\r\n0", "Zeile 3 fehlt (das höchste Level)."},
-        {"0\r\n0\r\n0\r\n", "Zeile 3 enthält „0“ statt einer ganzen Zahl von 1 bis 8 (das höchste "
-                            "Level)."},
-        {"0\r\n0\r\n9\r\n", "Zeile 3 enthält „9“ statt einer ganzen Zahl von 1 bis 8 (das höchste "
-                            "Level)."},
+        {"0\r\n0\r\n0\r\n",
+         "Zeile 3 enthält „0“ statt einer ganzen Zahl von 1 bis 8 (das höchste "
+         "Level)."},
+        {"0\r\n0\r\n9\r\n",
+         "Zeile 3 enthält „9“ statt einer ganzen Zahl von 1 bis 8 (das höchste "
+         "Level)."},
         {"0\r\n0\r\n2\r\n5\r\n", "Zeile 5 fehlt (die Punktzahl von Level 2)."},
         {"0\n0\n1\n", "Zeile 4 fehlt (die Punktzahl von Level 1)."},
         {"0\r\n0\r\n1\r\n5x\r\n",
@@ -137,14 +142,14 @@ TEST(list_file_format, broken_files_name_the_problem) {
 // ---- the commands -------------------------------------------------------------------------
 
 class ListFileDialogs : public FileDialogs {
-public:
+  public:
     std::optional<fs::path> path;  // nullopt: the student cancels
     std::optional<fs::path> askSavePath() override { return path; }
     std::optional<fs::path> askOpenPath() override { return path; }
 };
 
 class list_file_command : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::temp_directory_path() / ("tessaro-list-" + std::string(test->name()));
@@ -217,7 +222,8 @@ TEST_F(list_file_command, round_trip_keeps_collections_and_progress) {
     dispatch(other, ids::LoadListButton, Event::Click);
     expectSameCollection(other.schemaCollection, state.schemaCollection);
     expectSameCollection(other.theoremCollection, state.theoremCollection);
-    EXPECT_EQ(other.window.rows(ids::SchemaList), (std::vector<std::u16string>{u"(A→A)", u"(A↔A)"}));
+    EXPECT_EQ(other.window.rows(ids::SchemaList),
+              (std::vector<std::u16string>{u"(A→A)", u"(A↔A)"}));
     EXPECT_EQ(other.window.rows(ids::TheoremList), std::vector<std::u16string>{u"Λx(x=x)"});
     EXPECT_EQ(other.game.highestLevel, 2);
     EXPECT_EQ(other.game.levelPoints, state.game.levelPoints);
