@@ -18,6 +18,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "window/control_ids.h"
 #include "window/qt/about_dlg.h"
@@ -35,13 +36,7 @@ bool wrapsCaption(int id) {
            id == ids::SaveListButton || id == ids::LoadListButton;
 }
 
-bool isProofColumn(int id) {
-    return id == ids::NumberList || id == ids::FormulaList || id == ids::RuleList;
-}
-
-QString qText(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
+bool isProofColumn(int id) { return std::ranges::find(ProofColumns, id) != std::end(ProofColumns); }
 
 // The font that holds the display glyphs of formulas (arrows, negation, quantifiers).
 QFont glyphFont(const QFont& base) {
@@ -68,7 +63,7 @@ QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int wid
 
 QStringList modelRows(const Control& control) {
     QStringList rows;
-    for (const std::u16string& row : control.rows) rows << qText(row);
+    for (const std::u16string& row : control.rows) rows << QString::fromStdU16String(row);
     return rows;
 }
 
@@ -188,8 +183,6 @@ void CTessaroDlg::createControls() {
         control(id)->setMinimumHeight(2 * fontMetrics().lineSpacing() + 4);
     }
     control(ids::FormulaList)->setMinimumWidth(200);
-    static_cast<QListWidget*>(control(ids::FormulaList))
-        ->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     control(ids::NumberList)->setFixedWidth(100);
     control(ids::RuleList)->setFixedWidth(110);
     control(ids::CollectSchemaButton)->setFixedWidth(CollectButtonWidth);
@@ -213,11 +206,8 @@ void CTessaroDlg::createControls() {
 }
 
 void CTessaroDlg::createLayout() {
-    auto* left = new QVBoxLayout;
-    left->addLayout(createProofArea(), 1);
-
     auto* top = new QHBoxLayout;
-    top->addLayout(left, 1);
+    top->addLayout(createProofArea(), 1);
     top->addSpacing(12);
     top->addWidget(createSidePanel());
 
@@ -346,7 +336,6 @@ QWidget* CTessaroDlg::createSidePanel() {
     grid->addWidget(control(ids::LevelList), 9, 0, 1, 2);
     grid->setRowStretch(2, 1);
     grid->setRowStretch(4, 1);
-    grid->setRowStretch(10, 0);
     panel->setFixedWidth(CollectButtonWidth + 2 * OptionButtonWidth + 40);
     return panel;
 }
@@ -360,30 +349,23 @@ void CTessaroDlg::createAboutEntry() {
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-// The number and rule columns follow the formula column's vertical scroll bar, which is the
-// only one shown; a horizontal bar under the formulas is matched by one under the others, so
-// the rows stay side by side down to the last.
+// The number and rule columns follow the formula column's vertical scroll bar, the only one
+// shown, and it follows them (the mouse wheel over any column); a horizontal bar under the
+// formulas is matched by one under the others, so the rows stay side by side down to the last.
 void CTessaroDlg::joinProofColumns() {
-    auto* formulas = static_cast<QListWidget*>(control(ids::FormulaList));
-    for (int id : ProofColumns) {
+    QScrollBar* formulas = static_cast<QListWidget*>(control(ids::FormulaList))->verticalScrollBar();
+    QScrollBar* formulasAcross =
+        static_cast<QListWidget*>(control(ids::FormulaList))->horizontalScrollBar();
+    for (int id : {ids::NumberList, ids::RuleList}) {
         auto* column = static_cast<QListWidget*>(control(id));
-        column->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        if (column == formulas) continue;
         column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        for (int other : ProofColumns) {
-            if (other == id) continue;
-            auto* follower = static_cast<QListWidget*>(control(other));
-            connect(column->verticalScrollBar(), &QScrollBar::valueChanged,
-                    follower->verticalScrollBar(), &QScrollBar::setValue);
-            connect(follower->verticalScrollBar(), &QScrollBar::valueChanged,
-                    column->verticalScrollBar(), &QScrollBar::setValue);
-        }
-        connect(formulas->horizontalScrollBar(), &QScrollBar::rangeChanged, column,
-                [column](int, int maximum) {
-                    column->setHorizontalScrollBarPolicy(maximum > 0 ? Qt::ScrollBarAlwaysOn
-                                                                     : Qt::ScrollBarAlwaysOff);
-                });
+        connect(column->verticalScrollBar(), &QScrollBar::valueChanged, formulas, &QScrollBar::setValue);
+        connect(formulas, &QScrollBar::valueChanged, column->verticalScrollBar(), &QScrollBar::setValue);
+        connect(formulasAcross, &QScrollBar::rangeChanged, column, [column](int, int maximum) {
+            column->setHorizontalScrollBarPolicy(maximum > 0 ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
+        });
     }
 }
 
@@ -517,7 +499,7 @@ void CTessaroDlg::syncFromModel() {
 void CTessaroDlg::syncControl(const Control& model) {
     QWidget* widget = control(model.id);
     const QSignalBlocker blocker(widget);
-    const QString text = qText(model.text);
+    const QString text = QString::fromStdU16String(model.text);
     switch (model.kind) {
     case ControlKind::Static:
         static_cast<QLabel*>(widget)->setText(text);
@@ -586,7 +568,7 @@ void CTessaroDlg::showNotices() {
     std::vector<std::u16string> notices;
     notices.swap(state_.notices);
     for (const std::u16string& notice : notices)
-        QMessageBox::warning(this, QStringLiteral("Tessaro"), qText(notice));
+        QMessageBox::warning(this, QStringLiteral("Tessaro"), QString::fromStdU16String(notice));
 }
 
 }  // namespace tessaro

@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <algorithm>
 #include <memory>
 
 #include "editing/derivation_file.h"
@@ -498,11 +497,6 @@ void TessaroDlgTest::about_box_opens_with_f1_and_names_the_version() {
 
 void TessaroDlgTest::file_problem_appears_in_a_message_box() {
     // A derivation file that is not there: the model's German notice is shown as it stands.
-    const auto events = eventTable();
-    if (std::none_of(events.begin(), events.end(), [](const EventEntry& entry) {
-            return entry.controlId == ids::LoadDerivationButton && entry.event == Event::Click;
-        }))
-        QSKIP("the load button is not wired yet");
     struct MissingFile : FileDialogs {
         std::optional<std::filesystem::path> askSavePath() override { return std::nullopt; }
         std::optional<std::filesystem::path> askOpenPath() override {
