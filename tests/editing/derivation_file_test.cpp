@@ -325,6 +325,19 @@ TEST_F(derivation_file_command, file_that_cannot_be_opened_keeps_the_proof) {
     }
 }
 
+TEST_F(derivation_file_command, oversized_file_is_refused_unread) {
+    showProof();
+    write(file("riesig.txt"), "0\r\n");
+    fs::resize_file(file("riesig.txt"), MaxDerivationFileBytes + 1);  // sparse: nothing written
+    dialogs.path = file("riesig.txt");
+    loadDerivation(state);
+    expectProofUntouched();
+    ASSERT_EQ(state.notices.size(), 1u);
+    EXPECT_EQ(state.notices[0], u"Die Datei „" + file("riesig.txt").u16string() +
+                                    u"“ kann nicht als Ableitung geladen werden: Sie ist größer "
+                                    u"als 16 MB.");
+}
+
 TEST_F(derivation_file_command, failed_save_keeps_the_old_file_and_says_so) {
     showProof();
     write(file("beweis.txt"), "0\r\n");
