@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <functional>
 #include <memory>
 
 #include "editing/derivation_file.h"
@@ -25,13 +27,16 @@ using namespace tessaro;
 
 namespace {
 
-// Watches for the next modal box, notes its text and buttons and answers it with one of them.
+// Watches for the next modal dialog, notes its texts and buttons and answers it.
 class ModalAnswer {
 public:
-    explicit ModalAnswer(QString button) : button_(std::move(button)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+    using Answer = std::function<void(QWidget* modal)>;
+
+    explicit ModalAnswer(Answer answer) : answer_(std::move(answer)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { respond(); });
         timer_.start(10);
     }
+    explicit ModalAnswer(const QString& button) : ModalAnswer(clicking(button)) {}
 
     bool seen() const { return seen_; }
     const QString& text() const { return text_; }
@@ -39,7 +44,19 @@ public:
     const QString& className() const { return className_; }
 
 private:
-    void answer() {
+    static Answer clicking(const QString& button) {
+        return [button](QWidget* modal) {
+            for (QPushButton* candidate : modal->findChildren<QPushButton*>()) {
+                if (candidate->text() == button) {
+                    candidate->click();
+                    return;
+                }
+            }
+            modal->close();
+        };
+    }
+
+    void respond() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
         timer_.stop();
@@ -47,23 +64,40 @@ private:
         className_ = QString::fromLatin1(modal->metaObject()->className());
         if (auto* box = qobject_cast<QMessageBox*>(modal)) text_ = box->text();
         for (QLabel* label : modal->findChildren<QLabel*>()) text_ += label->text();
-        for (QPushButton* button : modal->findChildren<QPushButton*>()) {
-            buttons_ << button->text();
-            if (button->text() == button_) {
-                button->click();
-                return;
-            }
-        }
-        modal->close();
+        for (QPushButton* button : modal->findChildren<QPushButton*>()) buttons_ << button->text();
+        answer_(modal);
     }
 
-    QString button_;
+    Answer answer_;
     QTimer timer_;
     bool seen_ = false;
     QString text_;
     QStringList buttons_;
     QString className_;
 };
+
+// How a file dialog was set up when it asked.
+struct FileDialogSeen {
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    bool confirmsOverwrite = false;
+    QStringList filters;
+};
+
+// Answers a file dialog with the given path.
+ModalAnswer::Answer choosingFile(const QString& path, FileDialogSeen* seen) {
+    return [path, seen](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        seen->mode = dialog->acceptMode();
+        seen->confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        seen->filters = dialog->nameFilters();
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
 
 // The offscreen platform warns each time a window's size limits change; that is noise here.
 QtMessageHandler qtTestHandler = nullptr;
@@ -106,6 +140,7 @@ private slots:
     void closing_with_nothing_unsaved_asks_nothing();
     void closing_with_unsaved_work_asks_first();
     void about_box_opens_with_f1_and_names_the_version();
+    void file_buttons_ask_with_qt_file_dialogs();
     void file_problem_appears_in_a_message_box();
 
 private:
@@ -493,6 +528,35 @@ void TessaroDlgTest::about_box_opens_with_f1_and_names_the_version() {
     QCOMPARE(answer.className(), QStringLiteral("tessaro::CAboutDlg"));
     QVERIFY(answer.text().contains(QStringLiteral("Tessaro, Version " TESSARO_VERSION)));
     QVERIFY(window_->isVisible());
+}
+
+void TessaroDlgTest::file_buttons_ask_with_qt_file_dialogs() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromUtf16(u"Beweis für A.txt"));
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(AsA)"), QStringLiteral("Beh"));
+
+    FileDialogSeen save;
+    {
+        ModalAnswer answer(choosingFile(path, &save));
+        click(ids::SaveDerivationButton);
+        QVERIFY(answer.seen());
+    }
+    QCOMPARE(save.mode, QFileDialog::AcceptSave);
+    QVERIFY(save.confirmsOverwrite);
+    QCOMPARE(save.filters, QStringList{QStringLiteral("All Files (*)")});  // Qt's default: none set
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("1\r\n0\r\nEs-gilt\r\n(AsA)\r\nBeh\r\n100\r\n100\r\n100\r\n"));
+
+    click(ids::ResetButton);
+    FileDialogSeen open;
+    {
+        ModalAnswer answer(choosingFile(path, &open));
+        click(ids::LoadDerivationButton);
+        QVERIFY(answer.seen());
+    }
+    QCOMPARE(open.mode, QFileDialog::AcceptOpen);
+    QCOMPARE(rowsOf(widget<QListWidget>(ids::FormulaList)), QStringList{QString::fromUtf16(u"(A→A)")});
 }
 
 void TessaroDlgTest::file_problem_appears_in_a_message_box() {
