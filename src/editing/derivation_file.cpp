@@ -35,23 +35,22 @@ class WordReader {
         wordLine_ = line_;
         const std::size_t start = pos_;
         while (pos_ < bytes_.size() && !isSeparator(bytes_[pos_])) ++pos_;
+        if (pos_ > start) lastWordLine_ = line_;
         return bytes_.substr(start, pos_ - start);
     }
 
     int wordLine() const { return wordLine_; }  // the line of the word last handed out
 
-    // The line a value missing at the end would have stood on.
-    int missingLine() const {
-        const bool endsWithLineEnd =
-            !bytes_.empty() && (bytes_.back() == '\n' || bytes_.back() == '\r');
-        return endsWithLineEnd ? line_ : line_ + 1;
-    }
+    // The line a value missing at the end would have stood on: the last line, unless a word
+    // already stands on it.
+    int missingLine() const { return lastWordLine_ == line_ ? line_ + 1 : line_; }
 
   private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
     int line_ = 1;
     int wordLine_ = 1;
+    int lastWordLine_ = 0;
 };
 
 bool readInteger(std::string_view word, int& value) {

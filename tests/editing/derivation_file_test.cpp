@@ -115,6 +115,8 @@ TEST(derivation_file_parse, broken_files_are_refused_whole) {
          "Zeile 9 fehlt (die Verfügbarkeit von Ableitungszeile 1)."_w1252},
         {"last slot missing, no final line end", "1\r\n1\r\nSei\r\nA\r\nAR\r\n100\r\n100",
          "Zeile 8 fehlt (die 3. Anwendungszeile von Ableitungszeile 0)."_w1252},
+        {"blank last line", "1\r\n1\r\nSei\r\n  \t",
+         "Zeile 4 fehlt (die Formel von Ableitungszeile 0)."_w1252},
         {"truth value 2", "1\r\n2\r\nSei\r\nA\r\nAR\r\n100\r\n100\r\n100\r\n",
          "Zeile 2 enthält „2“ statt 0 oder 1 (die Verfügbarkeit von Ableitungszeile 0)."_w1252},
         {"truth value as word", "1\r\nwahr\r\nSei\r\nA\r\nAR\r\n100\r\n100\r\n100\r\n",
