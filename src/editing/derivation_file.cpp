@@ -192,7 +192,7 @@ std::string replaceFileContents(const std::filesystem::path& path, std::string_v
     std::filesystem::rename(temporary, path, error);
     if (error) {
         std::filesystem::remove(temporary, error);
-        return "Sie lässt sich nicht ersetzen."_w1252;
+        return "Die Datei lässt sich nicht ersetzen."_w1252;
     }
     return {};
 }

@@ -364,7 +364,7 @@ TEST_F(derivation_file_command, save_onto_a_folder_fails_and_leaves_no_temporary
     EXPECT_TRUE(fs::is_directory(file("ordner")));
     EXPECT_FALSE(fs::exists(file("ordner.tessaro-tmp")));
     ASSERT_EQ(state.notices.size(), 1u);
-    EXPECT_NE(state.notices[0].find(u"Sie lässt sich nicht ersetzen."), std::u16string::npos);
+    EXPECT_NE(state.notices[0].find(u"Die Datei lässt sich nicht ersetzen."), std::u16string::npos);
 }
 
 }  // namespace
