@@ -235,7 +235,7 @@ public:
     }
 
     std::string mutate(std::string f) {
-        const std::string characters = "()(),nQqxyAFGEfe=k+sL ";
+        const std::string characters("()(),nQqxyAFGEfe=k+sL \0\xE4", 24);
         for (int edits = pick(4); edits > 0 && !f.empty(); --edits) {
             const std::size_t i = pick(static_cast<int>(f.size()));
             switch (pick(3)) {
@@ -259,6 +259,18 @@ TEST(analysis_differential, agrees_on_mutated_formulas) {
     for (int sample = 0; sample < 3000; ++sample) {
         const std::string f = mutator.formula(1 + mutator.pick(6));
         expectAgreement(sample % 4 == 0 ? f : mutator.mutate(f));
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST(analysis_differential, agrees_on_long_random_strings) {
+    const std::string_view brackets = "((()))";
+    std::mt19937 random(11);
+    for (int sample = 0; sample < 300; ++sample) {
+        std::string f(100 + random() % 300, ' ');
+        for (char& c : f)
+            c = random() % 3 == 0 ? brackets[random() % brackets.size()] : Alphabet[random() % Alphabet.size()];
+        expectAgreement(f);
         if (HasFatalFailure()) return;
     }
 }

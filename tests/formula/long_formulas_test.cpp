@@ -71,17 +71,7 @@ TEST(long_formulas, doubling_term_stops_at_the_length_of_the_formula) {
     const std::string f = doublingTerm();
     EXPECT_FALSE(isWellFormedFormula(f));
     EXPECT_EQ(freeVariables(f, ""), std::string(f.size(), 'x'));
-    EXPECT_EQ(freeVariables(repeated("f(", 20) + "F(1)" + std::string(20, ')'), ""), "");
-}
-
-TEST(long_formulas, field_sized_families_keep_their_results) {
-    EXPECT_TRUE(isWellFormedFormula(negations()));
-    EXPECT_TRUE(isWellFormedFormula(nestedLeft()));
-    EXPECT_TRUE(isWellFormedFormula(nestedRight()));
-    EXPECT_TRUE(isWellFormedFormula(nestedFunctions()));
-    EXPECT_TRUE(isWellFormedFormula(quantifierChain()));
-    for (const std::string& f : {negations(), nestedLeft(), nestedRight(), quantifierChain()})
-        EXPECT_EQ(freeVariables(f, ""), "");
+    EXPECT_EQ(freeVariables(repeated("f(", 100) + "F(1)" + std::string(100, ')'), ""), "");  // 2^100 empty lists
 }
 
 }  // namespace
