@@ -14,9 +14,9 @@
 namespace tessaro {
 namespace {
 
-constexpr std::array<std::string_view, 18> InferenceRules = {
-    "SE", "SB", "KE", "KB", "BE", "BB", "AE", "AB", "NE",
-    "NB", "UE", "UB", "PE", "PB", "IE", "IB", "W",  "ZR1"};
+constexpr std::array<std::string_view, 18> InferenceRules = {"SE", "SB", "KE", "KB", "BE", "BB",
+                                                             "AE", "AB", "NE", "NB", "UE", "UB",
+                                                             "PE", "PB", "IE", "IB", "W",  "ZR1"};
 
 bool isInferenceRule(const std::string& rule) {
     return std::find(InferenceRules.begin(), InferenceRules.end(), rule) != InferenceRules.end();
@@ -31,7 +31,8 @@ void refuse(ProofLine& line, const std::string& text) {  // replaces the message
     line.message = text;
 }
 
-void add(ProofLine& line, const std::string& text) {  // appends; every appended text starts with a blank
+void add(ProofLine& line,
+         const std::string& text) {  // appends; every appended text starts with a blank
     line.available = false;
     line.message += text;
 }
@@ -77,7 +78,8 @@ void checkFormulaSyntax(ProofLine& line) {
 
 void checkRuleName(ProofLine& line) {
     if (!isKnownRule(line.rule))
-        add(line, " Keine gültige Regel: s. Syntaxregeln für eine Liste der gültigen Regeln."_w1252);
+        add(line,
+            " Keine gültige Regel: s. Syntaxregeln für eine Liste der gültigen Regeln."_w1252);
 }
 
 void checkSchemaAgainstObjectLanguage(const ProofSheet& sheet, ProofLine& line) {

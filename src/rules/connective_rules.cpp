@@ -15,7 +15,9 @@ Components componentsOf(const FormulaText& f) {
     return {componentOf(f, p, Left), componentOf(f, p, Right)};
 }
 
-std::string n(int line) { return numberText(line); }
+std::string n(int line) {
+    return numberText(line);
+}
 
 }  // namespace
 
@@ -27,8 +29,8 @@ void checkW(RuleContext& c) {
 void checkAE(RuleContext& c) {
     if (c.curSign != 'a') return rejectLine(c, "mit AE muss eine Adjunktion gefolgert werden");
     if (!c.lineHolds(c.a, c.curLeft) && !c.lineHolds(c.a, c.curRight))
-        return rejectLine(
-            c, "keines der Adjunkte entspricht der Formel in Anwendungszeile " + n(c.a));
+        return rejectLine(c,
+                          "keines der Adjunkte entspricht der Formel in Anwendungszeile " + n(c.a));
 }
 
 void checkAB(RuleContext& c) {
@@ -74,11 +76,11 @@ void checkKE(RuleContext& c) {
         return rejectLine(
             c, "das zweite Konjunkt entspricht keiner der Formeln in den Anwendungszeilen");
     if (!c.lineHolds(c.a, c.curLeft) && !c.lineHolds(c.a, c.curRight))
-        return rejectLine(c, "in Anwendungszeile " + n(c.a) +
-                                 " steht keines der beiden Konjunkte der Folgerung");
+        return rejectLine(
+            c, "in Anwendungszeile " + n(c.a) + " steht keines der beiden Konjunkte der Folgerung");
     if (!c.lineHolds(c.b, c.curLeft) && !c.lineHolds(c.b, c.curRight))
-        return rejectLine(c, "in Anwendungszeile " + n(c.b) +
-                                 " steht keines der beiden Konjunkte der Folgerung");
+        return rejectLine(
+            c, "in Anwendungszeile " + n(c.b) + " steht keines der beiden Konjunkte der Folgerung");
 }
 
 void checkKB(RuleContext& c) {
@@ -103,9 +105,9 @@ void checkSB(RuleContext& c) {
     const FormulaText& consequent = majorIsFirst ? c.right1 : c.right2;
 
     if (consequent != c.currentFormula())
-        return rejectLine(c,
-                          "die gefolgerte Aussage entspricht nicht dem Sukzedens in Anwendungszeile " +
-                              n(major));
+        return rejectLine(
+            c,
+            "die gefolgerte Aussage entspricht nicht dem Sukzedens in Anwendungszeile " + n(major));
     if (!c.lineHolds(other, antecedent))
         return rejectLine(
             c, "in Anwendungszeile " + n(other) + " steht nicht das Antezedens der Subjunktion");

@@ -9,13 +9,16 @@
 namespace tessaro {
 namespace {
 
-std::string n(int line) { return numberText(line); }
+std::string n(int line) {
+    return numberText(line);
+}
 
 // Writes the promoted application into the line and into the working values.
 void rewriteAs(RuleContext& c, const std::string& enteredRule, const char* rule,
                const std::array<int, 3>& fields) {
     ProofLine& line = c.line();
-    line.message = enteredRule + " ist möglich. Es wurde jedoch "_w1252 + rule + " ausgeführt"_w1252;
+    line.message =
+        enteredRule + " ist möglich. Es wurde jedoch "_w1252 + rule + " ausgeführt"_w1252;
     line.rule = rule;
     line.performator = "Also";
     line.applicationLines = fields;
@@ -66,7 +69,8 @@ void checkNE(RuleContext& c) {
     const FormulaText* assumption = c.formulaAt(c.a);
     if (assumption == nullptr || "n" + *assumption != c.currentFormula())
         return rejectLine(
-            c, "mit NE kann nur die Negation der als letzter verfügbaren Annahme gefolgert werden"_w1252);
+            c,
+            "mit NE kann nur die Negation der als letzter verfügbaren Annahme gefolgert werden"_w1252);
     if (!hasContradictionPartner(c.sheet, c.a, last))
         return rejectLine(c,
                           "in dem ausgewählten Prämissenabschnitt steht kein passendes "

@@ -25,17 +25,20 @@ const std::string AlsoRule =
 const std::string DaRule =
     "Performator und Regel sind unverträglich: Der Performator 'Da' erfordert zwingend die "
     "Anziehungsregel 'Anz'."_w1252;
-const std::string EsGiltLater = "Der Performator 'Es-gilt' ist ausschließlich in Zeile 0 zulässig."_w1252;
+const std::string EsGiltLater =
+    "Der Performator 'Es-gilt' ist ausschließlich in Zeile 0 zulässig."_w1252;
 const std::string NoPerformator =
     "Kein gültiger Performator: Gültige Peformatoren sind ausschließlich 'Es-gilt', 'Sei', 'Also', "
     "'Da' und 'Wäre' (Achte auf Groß- und Kleinschreibung. KEINE LEERZEICHEN!)."_w1252;
 const std::string NoFirstPerformator =
     "Kein gültiger Performator: Gültige Peformatoren sind ausschließlich 'Es-gilt', 'Sei', 'Also', "
     "'Da', 'Wäre' und 'ZR1' (Achte auf Groß- und Kleinschreibung. KEINE LEERZEICHEN!)."_w1252;
-const std::string Unbracketed = " Keine korrekte Formel: Der Ausdruck ist nicht korrekt geklammert.";
+const std::string Unbracketed =
+    " Keine korrekte Formel: Der Ausdruck ist nicht korrekt geklammert.";
 const std::string Malformed =
     " Keine korrekte Formel: s. Syntaxregeln für die Bildungsvorschriften korrekter Formeln."_w1252;
-const std::string NoRule = " Keine gültige Regel: s. Syntaxregeln für eine Liste der gültigen Regeln."_w1252;
+const std::string NoRule =
+    " Keine gültige Regel: s. Syntaxregeln für eine Liste der gültigen Regeln."_w1252;
 const std::string PredicateInSchema =
     "Es darf keine prädikatenlogische Aussage in einem Beweisschema oder einem Ableitungsschema "
     "eingegeben werden."_w1252;
@@ -46,7 +49,9 @@ const std::string Mixed =
     "Mitteilungszeichen für Aussagen und objektsprachliche Zeichen dürfen nicht vermischt "
     "werden."_w1252;
 
-std::string missing(int line) { return " Die Anwendungszeile " + std::to_string(line) + " existiert nicht "; }
+std::string missing(int line) {
+    return " Die Anwendungszeile " + std::to_string(line) + " existiert nicht ";
+}
 std::string unavailable(int line) {
     return " Die Anwendungszeile " + std::to_string(line) + " ist nicht verfügbar"_w1252;
 }
@@ -100,7 +105,10 @@ TEST(admission, formula_must_be_bracketed_and_well_formed) {
 TEST(admission, schema_and_object_language_do_not_mix_with_line_0) {
     expectVerdicts({
         {"predicate in schema proof", SchemaClaim, {"Da", "F(S)", "Anz"}, PredicateInSchema},
-        {"mixed formula in schema proof", SchemaClaim, {"Da", "(AkF(S))", "Anz"}, PredicateInSchema},
+        {"mixed formula in schema proof",
+         SchemaClaim,
+         {"Da", "(AkF(S))", "Anz"},
+         PredicateInSchema},
         {"schema in material proof", MaterialClaim, {"Da", "(AsB)", "Anz"}, SchemaInMaterial},
         {"predicate in material proof", MaterialClaim, {"Da", "(nF(S)kF(S))", "Anz"}, ""},
     });
@@ -112,26 +120,40 @@ TEST(admission, cited_lines_must_exist_and_be_available) {
         {"own number", SchemaClaim, {"Also", "A", "W", {2, NoLine, NoLine}}, missing(2)},
         {"later line", SchemaClaim, {"Also", "A", "W", {7, NoLine, NoLine}}, missing(7)},
         {"negative number", SchemaClaim, {"Also", "A", "W", {-1, NoLine, NoLine}}, missing(-1)},
-        {"statement line", SchemaClaim, {"Also", "(AsA)", "W", {0, NoLine, NoLine}}, unavailable(0)},
-        {"two bad slots", SchemaClaim, {"Also", "(AkA)", "KE", {0, 5, NoLine}},
+        {"statement line",
+         SchemaClaim,
+         {"Also", "(AsA)", "W", {0, NoLine, NoLine}},
+         unavailable(0)},
+        {"two bad slots",
+         SchemaClaim,
+         {"Also", "(AkA)", "KE", {0, 5, NoLine}},
          unavailable(0) + missing(5)},
-        {"slot 3 beyond the sheet", SchemaClaim, {"Also", "(AkA)", "KE", {1, 1, 200}}, missing(200)},
+        {"slot 3 beyond the sheet",
+         SchemaClaim,
+         {"Also", "(AkA)", "KE", {1, 1, 200}},
+         missing(200)},
     });
 }
 
 TEST(admission, mixed_signs_and_free_variables_are_refused) {
     expectVerdicts({
         {"sentence letter among predicates", MaterialClaim, {"Da", "(AkF(S))", "Anz"}, Mixed},
-        {"free variable", MaterialClaim, {"Da", "F(x)", "Anz"},
+        {"free variable",
+         MaterialClaim,
+         {"Da", "F(x)", "Anz"},
          " Keine geschlossene formel. Ungebundene Variablen: x"},
-        {"two free variables", MaterialClaim, {"Da", "(F(x)kG(y))", "Anz"},
+        {"two free variables",
+         MaterialClaim,
+         {"Da", "(F(x)kG(y))", "Anz"},
          " Keine geschlossene formel. Ungebundene Variablen: xy"},
     });
 }
 
 TEST(admission, inference_is_judged_after_the_admission_checks) {
     expectVerdicts({
-        {"rule check refuses", SchemaClaim, {"Also", "B", "W", {1, NoLine, NoLine}},
+        {"rule check refuses",
+         SchemaClaim,
+         {"Also", "B", "W", {1, NoLine, NoLine}},
          "in Anwendungszeile 1steht nicht die gefolgerte Formel."},
         {"rule check accepts", SchemaClaim, {"Also", "(AaB)", "AE", {1, NoLine, NoLine}}, ""},
     });
@@ -139,9 +161,13 @@ TEST(admission, inference_is_judged_after_the_admission_checks) {
 
 TEST(admission, every_unconditional_check_adds_its_text_to_a_faulty_line) {
     expectVerdicts({
-        {"performator, brackets, rule, two slots", SchemaClaim, {"also", "(AsB", "XY", {2, 9, NoLine}},
+        {"performator, brackets, rule, two slots",
+         SchemaClaim,
+         {"also", "(AsB", "XY", {2, 9, NoLine}},
          NoPerformator + Unbracketed + NoRule + missing(2) + missing(9)},
-        {"rule and free variable", MaterialClaim, {"Da", "F(x)", "W", {0, NoLine, NoLine}},
+        {"rule and free variable",
+         MaterialClaim,
+         {"Da", "F(x)", "W", {0, NoLine, NoLine}},
          DaRule + unavailable(0) + " Keine geschlossene formel. Ungebundene Variablen: x"},
         // Step 4 and the mixing test are skipped once a line is faulty.
         {"no schema text after a fault", SchemaClaim, {"Sei", "(AkF(S))", "W"}, SeiWaere},

@@ -43,8 +43,8 @@ TEST(completion, needs_a_proof_the_same_text_and_no_open_assumption) {
     EXPECT_EQ(message, "");
     EXPECT_FALSE(completes({{"Es-gilt", "(AsA)", "Beh"}}, {"Da", "((AsA))", "Anz"}, &message));
     for (const char* performator : {"Sei", "Da", "Also"}) {
-        EXPECT_FALSE(completes({{performator, "(AsA)", "AR"}}, {"Also", "(AsA)", "W", {0, NoLine, NoLine}},
-                               &message));
+        EXPECT_FALSE(completes({{performator, "(AsA)", "AR"}},
+                               {"Also", "(AsA)", "W", {0, NoLine, NoLine}}, &message));
         EXPECT_EQ(message, "");
     }
     EXPECT_TRUE(completes({{"Es-gilt", "(AsA)", "Beh"}, {"Da", "(AsA)", "Anz"}},

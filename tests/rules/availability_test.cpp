@@ -37,10 +37,8 @@ TEST(availability, discharge_spares_drawn_in_premises) {
 }
 
 TEST(availability, contradiction_partner_is_an_available_negation_either_way) {
-    ProofSheet sheet = sheetOf({{"Sei", "A", "AR"},
-                                {"Da", "nB", "Anz"},
-                                {"Da", "B", "Anz"},
-                                {"Da", "nA", "Anz"}});
+    ProofSheet sheet =
+        sheetOf({{"Sei", "A", "AR"}, {"Da", "nB", "Anz"}, {"Da", "B", "Anz"}, {"Da", "nA", "Anz"}});
     EXPECT_TRUE(hasContradictionPartner(sheet, 0, 3));   // A against nA
     EXPECT_TRUE(hasContradictionPartner(sheet, 1, 2));   // nB against B
     EXPECT_FALSE(hasContradictionPartner(sheet, 1, 3));  // no A in lines 1 to 3

@@ -50,20 +50,25 @@ const std::string NotLastAssumption = " steht nicht die als letzte verfügbare A
 }  // namespace
 
 TEST(discharging_rules, se_closes_the_section_that_ends_with_the_consequent) {
-    expectVerdicts(checkSE, {Claim, {"Sei", "A", "AR"}, {"Da", "(AsB)", "Anz"}, {"Also", "B", "SB", {2, 1, N}}},
-                   {
-                       {"(AsB)", {1, 3, N}, ""},
-                       {"(AkB)", {1, 3, N}, "die gefolgerte Aussage ist keine Subjunktion"},
-                       {"(BsB)", {1, 3, N},
-                        "das Antezedens der gefolgerten Aussage entspricht nicht der Formel in "
-                        "Anwendungszeile 1"},
-                       {"(AsB)", {1, 2, N},
-                        "das Sukzedens der gefolgerten Aussage entspricht nicht der Formel in "
-                        "Anwendungszeile 2"},
-                       {"(As(AsB))", {1, 2, N},
-                        "die Formel in Anwendungszeile 2 ist nicht die zuletzt gewonnene"},
-                       {"((AsB)sB)", {2, 3, N}, "in der Anwendungszeile 2" + NotLastAssumption},
-                   });
+    expectVerdicts(
+        checkSE,
+        {Claim, {"Sei", "A", "AR"}, {"Da", "(AsB)", "Anz"}, {"Also", "B", "SB", {2, 1, N}}},
+        {
+            {"(AsB)", {1, 3, N}, ""},
+            {"(AkB)", {1, 3, N}, "die gefolgerte Aussage ist keine Subjunktion"},
+            {"(BsB)",
+             {1, 3, N},
+             "das Antezedens der gefolgerten Aussage entspricht nicht der Formel in "
+             "Anwendungszeile 1"},
+            {"(AsB)",
+             {1, 2, N},
+             "das Sukzedens der gefolgerten Aussage entspricht nicht der Formel in "
+             "Anwendungszeile 2"},
+            {"(As(AsB))",
+             {1, 2, N},
+             "die Formel in Anwendungszeile 2 ist nicht die zuletzt gewonnene"},
+            {"((AsB)sB)", {2, 3, N}, "in der Anwendungszeile 2" + NotLastAssumption},
+        });
 }
 
 TEST(discharging_rules, ne_closes_a_section_that_holds_a_contradiction) {
@@ -73,8 +78,12 @@ TEST(discharging_rules, ne_closes_a_section_that_holds_a_contradiction) {
     const std::string notNegated =
         "mit NE kann nur die Negation der als letzter verfügbaren Annahme gefolgert werden"_w1252;
     expectVerdicts(checkNE,
-                   {Claim, {"Sei", "A", "AR"}, {"Da", "nA", "Anz"}, {"Da", "B", "Anz"},
-                    {"Sei", "C", "AR"}, {"Da", "nC", "Anz"}},
+                   {Claim,
+                    {"Sei", "A", "AR"},
+                    {"Da", "nA", "Anz"},
+                    {"Da", "B", "Anz"},
+                    {"Sei", "C", "AR"},
+                    {"Da", "nC", "Anz"}},
                    {
                        {"nC", {4, 5, N}, ""},
                        {"nB", {4, 5, N}, notNegated},

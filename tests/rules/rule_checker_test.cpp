@@ -36,10 +36,12 @@ TEST(rule_checker, each_rule_code_runs_its_own_block) {
         {"UE", "die gefolgerte Aussage ist keine Universalquantifikation"},
         {"PE", "mit PE können nur Partikularquantifikationen gefolgert werden"_w1252},
         {"IE", "non sequitur"},
-        {"IB", "weder in Anwendungszeile 1 noch in Anwendungszeile 100 steht eine "
-               "Identitätsaussage"_w1252},
+        {"IB",
+         "weder in Anwendungszeile 1 noch in Anwendungszeile 100 steht eine "
+         "Identitätsaussage"_w1252},
         {"SE", "die gefolgerte Aussage ist keine Subjunktion"},
-        {"NE", "mit NE kann nur die Negation der als letzter verfügbaren Annahme gefolgert werden"_w1252},
+        {"NE",
+         "mit NE kann nur die Negation der als letzter verfügbaren Annahme gefolgert werden"_w1252},
         {"PB", "in Anwendungszeile 1 steht keine Partikularquantifikation"},
         {"AR", ""},
         {"Anz", ""},
