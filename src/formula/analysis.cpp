@@ -43,7 +43,7 @@ bool stepTerm(const FormulaScan& scan, Slice t, std::vector<Goal>& goals) {
 bool stepFormula(const FormulaScan& scan, Slice f, std::vector<Goal>& goals) {
     const std::string_view text = scan.text(f);
     const int n = static_cast<int>(text.size());
-    if (n == 1 && (text == "A" || text == "B" || text == "C" || text == "D" || text == "L")) return true;
+    if (text == "A" || text == "B" || text == "C" || text == "D" || text == "L") return true;
     if (!scan.balanced(f)) return false;
     const int p = scan.mainSign(f);
     auto require = [&](int slot, Reading as) { goals.push_back({scan.component(f, p, slot), as}); };
@@ -59,7 +59,8 @@ bool stepFormula(const FormulaScan& scan, Slice f, std::vector<Goal>& goals) {
             require(Right, Reading::Term);
             return true;
         }
-        if (signs::is(sign, signs::ThreePlacePredicate) && text[n - 1] == ')' && p + 1 < n && text[p + 1] == '(') {
+        if (signs::is(sign, signs::ThreePlacePredicate) && text[n - 1] == ')' && p + 1 < n &&
+            text[p + 1] == '(') {
             require(Left, Reading::Term);
             require(Middle, Reading::Term);
             require(Right, Reading::Term);
@@ -71,7 +72,9 @@ bool stepFormula(const FormulaScan& scan, Slice f, std::vector<Goal>& goals) {
             return true;
         }
     }
-    if (p == 0 && n >= 2 && (text[0] == 'n' || (signs::is(text[0], signs::Quantifier) && signs::is(text[1], signs::Variable)))) {
+    const bool quantification =
+        n >= 2 && signs::is(text[0], signs::Quantifier) && signs::is(text[1], signs::Variable);
+    if (p == 0 && n >= 2 && (text[0] == 'n' || quantification)) {
         require(Right, Reading::Formula);
         return true;
     }
@@ -99,7 +102,9 @@ bool isInfixSign(char c) { return signs::is(c, signs::Infix); }
 bool isPrefixSign(char c) { return signs::is(c, signs::Prefix); }
 bool isThreePlaceLetter(char c) { return signs::is(c, signs::ThreePlace); }
 bool isOnePlaceLetter(char c) { return signs::is(c, signs::OnePlace); }
-bool isAtomicTerm(const FormulaText& t) { return t.size() == 1 && signs::is(t[0], signs::AtomicTerm); }
+bool isAtomicTerm(const FormulaText& t) {
+    return t.size() == 1 && signs::is(t[0], signs::AtomicTerm);
+}
 
 bool bracketsBalanced(const FormulaText& f) {
     long depth = 0;

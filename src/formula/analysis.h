@@ -11,12 +11,12 @@ inline constexpr int NoMainSign = 100;  // also what a main sign at index 100 lo
 
 enum ComponentSlot { Left = 1, Middle = 2, Right = 3 };
 
-bool bracketsBalanced(const FormulaText& f);                        // no prefix closes more than it opens
-int mainSignPosition(const FormulaText& f);                         // lowest-depth sign, or NoMainSign
-FormulaText componentOf(const FormulaText& f, int p, int slot);     // the part around the sign at p
+bool bracketsBalanced(const FormulaText& f);                     // no prefix closes more than opens
+int mainSignPosition(const FormulaText& f);                      // lowest-depth sign, or NoMainSign
+FormulaText componentOf(const FormulaText& f, int p, int slot);  // the part around the sign at p
 bool isTerm(const FormulaText& t);
 bool isWellFormedFormula(const FormulaText& f);
-FormulaText rightOfRight(const FormulaText& f);                     // Right component of the Right component
+FormulaText rightOfRight(const FormulaText& f);                  // Right of the Right component
 
 // Sign classes of the notation.
 bool isInfixSign(char c);          // k a s b = < > ~ R + * - / !

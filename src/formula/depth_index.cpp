@@ -7,8 +7,8 @@
 
 namespace tessaro {
 
-DepthLists::DepthLists(std::string_view f, std::span<const int> depthAt, int lowest, std::uint16_t classes,
-                       std::span<int> start, std::span<int> positions)
+DepthLists::DepthLists(std::string_view f, std::span<const int> depthAt, int lowest,
+                       std::uint16_t classes, std::span<int> start, std::span<int> positions)
     : lowest_(lowest), start_(start), positions_(positions) {
     const int n = static_cast<int>(f.size());
     std::fill(start.begin(), start.end(), 0);
@@ -51,7 +51,8 @@ std::optional<int> FloorSearch::smallestAtLeast(int from, int to, int floor) con
     int best = INT_MAX;
     bool found = false;
     auto search = [&](int layer, int block) {
-        const int* first = layers_.data() + static_cast<std::size_t>(layer) * count_ + (block << layer);
+        const int* first =
+            layers_.data() + static_cast<std::size_t>(layer) * count_ + (block << layer);
         const int* last = first + (1 << layer);
         const int* hit = std::lower_bound(first, last, floor);
         if (hit != last && *hit < best) {

@@ -21,7 +21,7 @@ public:
 
 private:
     int lowest_ = 0;
-    std::span<const int> start_;  // group d is positions_[start_[d - lowest_] .. start_[d - lowest_ + 1])
+    std::span<const int> start_;  // group of depth d: from start_[d - lowest_] to the next start
     std::span<const int> positions_;
 };
 
@@ -35,7 +35,7 @@ public:
     FloorSearch() = default;
     // layers: layersFor(count) * count ints, the first count of them the values.
     FloorSearch(std::span<int> layers, int count);
-    std::optional<int> smallestAtLeast(int from, int to, int floor) const;  // over values[from .. to)
+    std::optional<int> smallestAtLeast(int from, int to, int floor) const;  // in values[from .. to)
 
 private:
     int count_ = 0;

@@ -39,11 +39,11 @@ FormulaScan::FormulaScan(std::string_view f) : f_(f) {
         commaCount += signs::is(f[i], signs::Comma);
     }
     const int depths = highest - lowest + 1;
-    const int layers = FloorSearch::layersFor(signCount);
+    const std::size_t layers = FloorSearch::layersFor(signCount);
     memory_.resize(2 * (n + 1) + depths + signCount * (1 + layers) + 3 * (depths + 1) + signCount +
                    infixCount + commaCount);
     std::span<int> free(memory_);
-    auto take = [&free](int count) {
+    auto take = [&free](std::size_t count) {
         std::span<int> part = free.first(count);
         free = free.subspan(count);
         return part;
@@ -70,9 +70,12 @@ FormulaScan::FormulaScan(std::string_view f) : f_(f) {
         latest[depth_[i] - lowest] = i;
     }
 
-    signsByDepth_ = DepthLists(f, depth_, lowest, signs::MainSign, take(depths + 1), take(signCount));
-    infixByDepth_ = DepthLists(f, depth_, lowest, signs::Infix, take(depths + 1), take(infixCount));
-    commasByDepth_ = DepthLists(f, depth_, lowest, signs::Comma, take(depths + 1), take(commaCount));
+    auto byDepth = [&](std::uint16_t classes, int count) {
+        return DepthLists(f, depth_, lowest, classes, take(depths + 1), take(count));
+    };
+    signsByDepth_ = byDepth(signs::MainSign, signCount);
+    infixByDepth_ = byDepth(signs::Infix, infixCount);
+    commasByDepth_ = byDepth(signs::Comma, commaCount);
 }
 
 Slice FormulaScan::whole() const { return {0, static_cast<int>(f_.size()), false}; }
@@ -92,16 +95,18 @@ bool FormulaScan::balanced(Slice s) const {
 // | holds a sign (depths counted from the start of the slice). The first sign at depth m |
 // | is the candidate; every later infix sign at depth m replaces it when the character   |
 // | at index m of the slice is a prefix sign, and otherwise leaves no main sign. At      |
-// | m = 1000 only infix signs count, each one as such a replacement. Signs at negative   |
-// | depth and those deeper than m play no part, so m comes from a floor search over the  |
-// | sign depths and the rest from the position lists of depth m.                         |
+// | m = 1000 only infix signs count, each one as such a replacement; deeper, none do.    |
+// | Signs at negative depth and those deeper than m play no part, so m comes from a      |
+// | floor search over the sign depths and the rest from the position lists of depth m.  |
 // +--------------------------------------------------------------------------------------+
 int FormulaScan::mainSign(Slice s) const {
     if (s.placeholder || s.begin >= s.end) return NoMainSign;
     const int base = depth_[s.begin];
-    const int firstSign = static_cast<int>(std::lower_bound(signs_.begin(), signs_.end(), s.begin) - signs_.begin());
-    const int endSign = static_cast<int>(std::lower_bound(signs_.begin(), signs_.end(), s.end) - signs_.begin());
-    const auto lowest = signDepths_.smallestAtLeast(firstSign, endSign, base);
+    auto signIndex = [&](int position) {
+        const auto it = std::lower_bound(signs_.begin(), signs_.end(), position);
+        return static_cast<int>(it - signs_.begin());
+    };
+    const auto lowest = signDepths_.smallestAtLeast(signIndex(s.begin), signIndex(s.end), base);
     if (!lowest || *lowest - base > DepthLimit) return NoMainSign;
     const int m = *lowest - base;
     const int lastInfix = lastWithin(infixByDepth_.at(*lowest), s.begin, s.end);

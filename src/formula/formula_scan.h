@@ -39,7 +39,7 @@ public:
 private:
     std::string_view f_;
     std::vector<int> memory_;      // every table below lives here
-    std::span<int> depth_;         // depth_[i]: bracket depth in front of f[i]; depth_[n] at the end
+    std::span<int> depth_;         // depth_[i]: bracket depth in front of f[i]; n + 1 entries
     std::span<int> nextLower_;     // first j > i with depth_[j] < depth_[i], or n + 1
     std::span<int> signs_;         // positions of the main-sign characters, ascending
     FloorSearch signDepths_;       // the depths of signs_, in the same order

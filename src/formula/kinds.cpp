@@ -54,7 +54,8 @@ FormulaText freeVariables(const FormulaText& f, const FormulaText& bound) {
             continue;
         }
         if (step.kind == Step::Repeat) {
-            found.append(found, step.mark, std::min(found.size() - step.mark, f.size() - found.size()));
+            const std::size_t repeat = found.size() - step.mark;
+            found.append(found, step.mark, std::min(repeat, f.size() - found.size()));
             continue;
         }
         const std::string_view text = scan.text(step.slice);
@@ -105,7 +106,8 @@ bool hasNoSentenceLetter(const FormulaText& f) {
 
 bool isPropositionalSchema(const FormulaText& f) {
     for (char c : f)
-        if (!isSentenceLetter(c) && c != '(' && c != ')' && !signs::is(c, signs::Connective | signs::Negator))
+        if (!isSentenceLetter(c) && c != '(' && c != ')' &&
+            !signs::is(c, signs::Connective | signs::Negator))
             return false;
     return true;
 }

@@ -8,6 +8,6 @@
 
 namespace tessaro {
 
-DisplayText formulaPreviewText(std::u16string_view fieldText);  // via Windows-1252, "?" for the unmappable
+DisplayText formulaPreviewText(std::u16string_view fieldText);  // via Windows-1252, "?" for others
 
 }  // namespace tessaro

@@ -30,7 +30,7 @@ enum : std::uint16_t {
     OnePlace = OnePlacePredicate | OnePlaceFunction,
     ThreePlace = ThreePlacePredicate | ThreePlaceFunction,
     AtomicTerm = Variable | Parameter | Constant,
-    AtomicFormula = OnePlacePredicate | ThreePlacePredicate | Relation,  // their letters are all free
+    AtomicFormula = OnePlacePredicate | ThreePlacePredicate | Relation,  // no formulas inside
 };
 
 inline constexpr std::array<std::uint16_t, 256> Table = [] {

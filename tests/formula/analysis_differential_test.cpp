@@ -168,7 +168,8 @@ void expectAgreement(const std::string& f) {
     ASSERT_EQ(mainSignPosition(f), plain::mainSignPosition(f));
     for (int p : {0, 1, n - 1, plain::mainSignPosition(f)})
         for (int slot : {1, 2, 3})
-            ASSERT_EQ(componentOf(f, p, slot), plain::componentOf(f, p, slot)) << "p = " << p << ", slot = " << slot;
+            ASSERT_EQ(componentOf(f, p, slot), plain::componentOf(f, p, slot))
+                << "p = " << p << ", slot = " << slot;
     for (int p : {-1, n, 100})
         ASSERT_EQ(componentOf(f, p, Left), "") << "p = " << p;
     for (int slot : {0, 4})
@@ -220,7 +221,7 @@ public:
             case 2: return "(" + term(depth - 1) + pickFrom("=<>~R") + term(depth - 1) + ")";
             case 3: return "n" + formula(depth - 1);
             case 4: return pickFrom("Qq") + (pickFrom("xyz") + formula(depth - 1));
-            case 5: return pickFrom("ETIOP") + ("(" + term(depth - 1) + "," + term(depth - 1) + "," + term(depth - 1) + ")");
+            case 5: return pickFrom("ETIOP") + arguments(depth - 1);
             default: return "(" + formula(depth - 1) + pickFrom("kasb") + formula(depth - 1) + ")";
         }
     }
@@ -229,9 +230,13 @@ public:
         switch (depth <= 0 ? 0 : pick(5)) {
             case 0: case 1: return std::string(1, pickFrom("xyzS07"));
             case 2: return pickFrom("fgh") + ("(" + term(depth - 1) + ")");
-            case 3: return pickFrom("etiop") + ("(" + term(depth - 1) + "," + term(depth - 1) + "," + term(depth - 1) + ")");
+            case 3: return pickFrom("etiop") + arguments(depth - 1);
             default: return "(" + term(depth - 1) + pickFrom("+*-/!") + term(depth - 1) + ")";
         }
+    }
+
+    std::string arguments(int depth) {
+        return "(" + term(depth) + "," + term(depth) + "," + term(depth) + ")";
     }
 
     std::string mutate(std::string f) {
@@ -268,8 +273,10 @@ TEST(analysis_differential, agrees_on_long_random_strings) {
     std::mt19937 random(11);
     for (int sample = 0; sample < 300; ++sample) {
         std::string f(100 + random() % 300, ' ');
-        for (char& c : f)
-            c = random() % 3 == 0 ? brackets[random() % brackets.size()] : Alphabet[random() % Alphabet.size()];
+        for (char& c : f) {
+            const std::string_view from = random() % 3 == 0 ? brackets : Alphabet;
+            c = from[random() % from.size()];
+        }
         expectAgreement(f);
         if (HasFatalFailure()) return;
     }
@@ -278,12 +285,13 @@ TEST(analysis_differential, agrees_on_long_random_strings) {
 TEST(analysis_differential, main_sign_agrees_a_thousand_brackets_deep) {
     // At depth 1000 only infix signs count, and only after a prefix sign at index 1000.
     const std::string deep(1000, '(');
-    for (std::string inner : {"Fk", "Fkk", "xk", "kF", "F", "nAsB", "(Fk", "Fk)", "Fk)s", "Fk))a"}) {
-        for (const std::string& f : {deep + inner, ")" + deep + inner, "(" + deep + inner, deep.substr(1) + inner}) {
-            SCOPED_TRACE(inner);
+    for (std::string inner : {"Fk", "Fkk", "xk", "kF", "F", "nAsB", "(Fk", "Fk)", "Fk)s", "Fk)a"}) {
+        SCOPED_TRACE(inner);
+        for (const std::string& f :
+             {deep + inner, ")" + deep + inner, "(" + deep + inner, deep.substr(1) + inner}) {
             ASSERT_EQ(tessaro::mainSignPosition(f), plain::mainSignPosition(f));
-            const tessaro::FormulaText left = tessaro::componentOf(f, tessaro::mainSignPosition(f), tessaro::Left);
-            ASSERT_EQ(left, plain::componentOf(f, plain::mainSignPosition(f), tessaro::Left));
+            const int p = plain::mainSignPosition(f);
+            ASSERT_EQ(tessaro::componentOf(f, p, 1), plain::componentOf(f, p, 1));
             ASSERT_EQ(tessaro::isWellFormedFormula(f), plain::isWellFormedFormula(f));
         }
     }

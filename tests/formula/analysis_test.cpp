@@ -28,7 +28,8 @@ TEST(analysis, main_sign_is_the_lowest_sign_with_its_tie_break) {
         {"A)kB", NoMainSign},     // the sign stands at negative depth
         {"xF(x)", 1},
     };
-    for (const auto& [formula, expected] : cases) EXPECT_EQ(mainSignPosition(formula), expected) << formula;
+    for (const auto& [formula, expected] : cases)
+        EXPECT_EQ(mainSignPosition(formula), expected) << formula;
 }
 
 TEST(analysis, a_main_sign_at_index_100_counts_as_none) {
@@ -85,7 +86,8 @@ TEST(analysis, components_around_the_main_sign) {
         {"(AsB)", -1, Left, ""},
     };
     for (const auto& [formula, position, slot, expected] : cases)
-        EXPECT_EQ(componentOf(formula, position, slot), expected) << formula << " at " << position << ", slot " << slot;
+        EXPECT_EQ(componentOf(formula, position, slot), expected)
+            << formula << " at " << position << ", slot " << slot;
 }
 
 struct TruthCase {
@@ -121,7 +123,8 @@ TEST(analysis, well_formed_formulas) {
         {"G(A)", false},
         {"(AkBkC)", false},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(isWellFormedFormula(text), expected) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(isWellFormedFormula(text), expected) << text;
 }
 
 TEST(analysis, terms) {

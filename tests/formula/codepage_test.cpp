@@ -22,7 +22,7 @@ TEST(codepage, windows1252_high_bytes_map_to_their_characters) {
 
 TEST(codepage, characters_outside_windows1252_become_a_question_mark) {
     EXPECT_EQ(utf16ToWindows1252(u"A\u2192B"), "A?B");
-    EXPECT_EQ(utf16ToWindows1252(u"\u0080\u009F"), "??");          // C1 controls that 1252 does not hold
+    EXPECT_EQ(utf16ToWindows1252(u"\u0080\u009F"), "??");          // C1 controls not in 1252
     EXPECT_EQ(utf16ToWindows1252(u"x\U0001F600y"), "x?y");          // one character, one substitute
     EXPECT_EQ(utf16ToWindows1252(std::u16string(u"\xD800x\xDC00", 3)), "?x?");  // lone surrogates
     EXPECT_EQ(utf8ToWindows1252("Gr\xC3\xBC\xC3\x9F \xE2\x86\x92"), "Gr\xFC\xDF ?");
@@ -53,7 +53,8 @@ TEST(codepage, malformed_utf8_gives_one_replacement_per_broken_piece) {
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
         {"\xF5\xFF", u"\uFFFD\uFFFD"},
     };
-    for (const auto& [bytes, expected] : cases) EXPECT_EQ(utf8ToUtf16(bytes), expected) << testing::PrintToString(bytes);
+    for (const auto& [bytes, expected] : cases)
+        EXPECT_EQ(utf8ToUtf16(bytes), expected) << testing::PrintToString(bytes);
     EXPECT_EQ(utf8ToWindows1252("W\xE4re"), "W?re");
 }
 

@@ -36,7 +36,8 @@ TEST(kinds, free_variables_are_listed_once_per_free_occurrence_in_order) {
         {"f(F(x))", "xx"},        // a one-place letter reads its argument as both components
         {"f(f(F(x)))", "xxxx"},
     };
-    for (const auto& [formula, expected] : cases) EXPECT_EQ(freeVariables(formula, ""), expected) << formula;
+    for (const auto& [formula, expected] : cases)
+        EXPECT_EQ(freeVariables(formula, ""), expected) << formula;
 }
 
 TEST(kinds, free_variables_skip_the_given_bound_list) {
@@ -77,7 +78,8 @@ TEST(kinds, sentence_letters_in_order_of_first_occurrence) {
         {"(((AsB)k(CsD))s((AkC)s(BkD)))", "ABCD"},
         {"QxF(x)", ""},
     };
-    for (const auto& [formula, expected] : cases) EXPECT_EQ(sentenceLettersOf(formula), expected) << formula;
+    for (const auto& [formula, expected] : cases)
+        EXPECT_EQ(sentenceLettersOf(formula), expected) << formula;
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ inline std::string repeated(const std::string& piece, int times) {
 }
 
 // n n n ... n A
-inline std::string negations(int length = FieldCapacity) { return std::string(length - 1, 'n') + "A"; }
+inline std::string negations(int length = FieldCapacity) {
+    return std::string(length - 1, 'n') + "A";
+}
 
 // (((...(AsA)sA)...sA): the main sign is the last s, the left component nests again.
 inline std::string nestedLeft(int length = FieldCapacity) {
@@ -38,12 +40,14 @@ inline std::string nestedFunctions(int length = FieldCapacity) {
 }
 
 // QxQxQx...F(x)
-inline std::string quantifierChain(int length = FieldCapacity) { return repeated("Qx", (length - 4) / 2) + "F(x)"; }
+inline std::string quantifierChain(int length = FieldCapacity) {
+    return repeated("Qx", (length - 4) / 2) + "F(x)";
+}
 
 // E(e(e(...e(x,y,z)...,y,z),y,z),y,z): three-place letters nested in their first argument.
 inline std::string nestedArguments(int length = FieldCapacity) {
     const int depth = (length - 8) / 7;
-    return "E(" + repeated("e(", depth) + "x,y,z)" + repeated(",y,z)", depth) ;
+    return "E(" + repeated("e(", depth) + "x,y,z)" + repeated(",y,z)", depth);
 }
 
 // f(f(...f(F(x))...)): a predication where a formula belongs, inside one-place function

@@ -47,7 +47,8 @@ TEST(long_formulas, fifteen_thousand_nested_function_letters) {
     EXPECT_TRUE(isTerm(componentOf(f, 0, Left)));
     EXPECT_FALSE(isWellFormedFormula("F(" + repeated("f(", 15000) + "A" + std::string(15001, ')')));
 
-    const std::string identity = "(" + std::string(10000, '(') + "x" + repeated("+y)", 10000) + "=x)";
+    const std::string sum = std::string(10000, '(') + "x" + repeated("+y)", 10000);
+    const std::string identity = "(" + sum + "=x)";
     EXPECT_TRUE(isWellFormedFormula(identity));
     EXPECT_EQ(freeVariables("Qx" + identity, ""), std::string(10000, 'y'));
 }
@@ -71,7 +72,8 @@ TEST(long_formulas, doubling_term_stops_at_the_length_of_the_formula) {
     const std::string f = doublingTerm();
     EXPECT_FALSE(isWellFormedFormula(f));
     EXPECT_EQ(freeVariables(f, ""), std::string(f.size(), 'x'));
-    EXPECT_EQ(freeVariables(repeated("f(", 100) + "F(1)" + std::string(100, ')'), ""), "");  // 2^100 empty lists
+    // 2^100 empty lists, each of them found once
+    EXPECT_EQ(freeVariables(repeated("f(", 100) + "F(1)" + std::string(100, ')'), ""), "");
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ TEST(notation, display_text_replaces_seven_letters_by_glyphs) {
     EXPECT_EQ(toDisplayText("nqxF(x)"), u"\u00ACVxF(x)");
     EXPECT_EQ(toDisplayText("(AkB)(AaB)(AbB)QxA"), u"(A\u06F8B)(AvB)(A\u2194B)\u039BxA");
     EXPECT_EQ(toDisplayText(""), u"");
-    EXPECT_EQ(toDisplayText(std::string("\xE4 \x80\x00", 4)), std::u16string(u"\u00E4 \u0080\u0000", 4));
+    EXPECT_EQ(toDisplayText(std::string("\xE4 \x80\x00", 4)),
+              std::u16string(u"\u00E4 \u0080\u0000", 4));
 }
 
 TEST(notation, internal_text_takes_the_glyphs_back) {
@@ -30,9 +31,11 @@ TEST(notation, the_variable_v_and_the_parameter_V_do_not_come_back) {
 
 TEST(notation, letter_classes) {
     for (char c : std::string("cdjlmruvwxyz")) EXPECT_TRUE(isVariableLetter(c)) << c;
-    for (char c : std::string("abeknqsABCDEFGHIJKLMNOPQRSTUVWXYZ0(\0", 37)) EXPECT_FALSE(isVariableLetter(c)) << c;
+    for (char c : std::string("abeknqsABCDEFGHIJKLMNOPQRSTUVWXYZ0(\0", 37))
+        EXPECT_FALSE(isVariableLetter(c)) << c;
     for (char c : std::string("STUVWXYZ")) EXPECT_TRUE(isParameterLetter(c)) << c;
-    for (char c : std::string("Rabcdefghijklmnopqrstuvwxyz7")) EXPECT_FALSE(isParameterLetter(c)) << c;
+    for (char c : std::string("Rabcdefghijklmnopqrstuvwxyz7"))
+        EXPECT_FALSE(isParameterLetter(c)) << c;
 }
 
 TEST(notation, number_text) {
@@ -47,9 +50,9 @@ TEST(notation, preview_shows_the_field_as_it_will_be_stored) {
     EXPECT_EQ(formulaPreviewText(u"As"), u"A\u2192");
     EXPECT_EQ(formulaPreviewText(u"AsB"), u"A\u2192B");
     EXPECT_EQ(formulaPreviewText(u"(A s B)"), u"(A \u2192 B)");
-    EXPECT_EQ(formulaPreviewText(u"\u00E4\u20AC"), u"\u00E4\u0080");  // bytes E4 and 80, shown by their codes
-    EXPECT_EQ(formulaPreviewText(u"A\u2192B"), u"A?B");                // a typed glyph is not a letter
-    EXPECT_EQ(formulaPreviewText(u"x\U0001F600y"), u"x?y");            // one substitute per character
+    EXPECT_EQ(formulaPreviewText(u"\u00E4\u20AC"), u"\u00E4\u0080");  // bytes E4, 80 by their codes
+    EXPECT_EQ(formulaPreviewText(u"A\u2192B"), u"A?B");            // a typed glyph is no letter
+    EXPECT_EQ(formulaPreviewText(u"x\U0001F600y"), u"x?y");        // one substitute per character
 }
 
 }  // namespace
