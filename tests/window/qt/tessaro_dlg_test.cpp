@@ -94,7 +94,8 @@ ModalAnswer::Answer choosingFile(const QString& path, FileDialogSeen* seen) {
         seen->mode = dialog->acceptMode();
         seen->confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
         seen->filters = dialog->nameFilters();
-        dialog->selectFile(path);
+        // Typed as the student would; selectFile() leaves a focused name field untouched.
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     };
 }
