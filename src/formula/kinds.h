@@ -5,7 +5,8 @@
 
 namespace tessaro {
 
-// Free variable occurrences of f not in bound, in the order they stand in f, once per occurrence.
+// Free variable occurrences of f not in bound, in the order they stand in f, once per occurrence;
+// never longer than f itself.
 FormulaText freeVariables(const FormulaText& f, const FormulaText& bound = {});
 FormulaText unboundVariableLetters(const FormulaText& s, const FormulaText& bound);
 bool containsParameter(const FormulaText& f);       // some character is S to Z

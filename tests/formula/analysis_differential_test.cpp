@@ -282,17 +282,15 @@ TEST(analysis_differential, agrees_on_long_random_strings) {
     }
 }
 
-TEST(analysis_differential, main_sign_agrees_a_thousand_brackets_deep) {
+TEST(analysis_differential, agrees_a_thousand_brackets_deep) {
     // At depth 1000 only infix signs count, and only after a prefix sign at index 1000.
     const std::string deep(1000, '(');
     for (std::string inner : {"Fk", "Fkk", "xk", "kF", "F", "nAsB", "(Fk", "Fk)", "Fk)s", "Fk)a"}) {
-        SCOPED_TRACE(inner);
         for (const std::string& f :
-             {deep + inner, ")" + deep + inner, "(" + deep + inner, deep.substr(1) + inner}) {
-            ASSERT_EQ(tessaro::mainSignPosition(f), plain::mainSignPosition(f));
-            const int p = plain::mainSignPosition(f);
-            ASSERT_EQ(tessaro::componentOf(f, p, 1), plain::componentOf(f, p, 1));
-            ASSERT_EQ(tessaro::isWellFormedFormula(f), plain::isWellFormedFormula(f));
+             {deep + inner, ")" + deep + inner, "(" + deep + inner, deep.substr(1) + inner,
+              "n" + deep + inner, "(As" + deep + inner + ")", "Qx" + deep + inner + "kx"}) {
+            expectAgreement(f);
+            if (HasFatalFailure()) return;
         }
     }
 }
