@@ -9,7 +9,8 @@ namespace tessaro {
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromUtf16(u"Info über Tessaro"));
 
-    auto* name = new QLabel(QString::fromUtf16(u"Tessaro, Version ") + QStringLiteral(TESSARO_VERSION));
+    auto* name =
+        new QLabel(QString::fromUtf16(u"Tessaro, Version ") + QStringLiteral(TESSARO_VERSION));
     name->setObjectName(QStringLiteral("aboutName"));
     QFont bold = name->font();
     bold.setBold(true);

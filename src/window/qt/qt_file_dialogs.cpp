@@ -9,7 +9,8 @@ namespace {
 
 std::optional<std::filesystem::path> pathOf(const QString& chosen) {
     if (chosen.isEmpty()) return std::nullopt;
-    return std::filesystem::path(QFile::encodeName(chosen).toStdString());  // the file system's own bytes
+    return std::filesystem::path(
+        QFile::encodeName(chosen).toStdString());  // the file system's own bytes
 }
 
 }  // namespace

@@ -9,13 +9,13 @@ class QWidget;
 namespace tessaro {
 
 class QtFileDialogs : public FileDialogs {
-public:
+  public:
     explicit QtFileDialogs(QWidget* parent) : parent_(parent) {}
 
     std::optional<std::filesystem::path> askSavePath() override;  // nullopt: cancelled
-    std::optional<std::filesystem::path> askOpenPath() override;   // nullopt: cancelled
+    std::optional<std::filesystem::path> askOpenPath() override;  // nullopt: cancelled
 
-private:
+  private:
     QWidget* parent_;  // the window the dialogs are modal to
 };
 

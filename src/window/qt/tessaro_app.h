@@ -8,7 +8,7 @@ namespace tessaro {
 
 class CTessaroApp : public QApplication {
     Q_OBJECT
-public:
+  public:
     CTessaroApp(int& argc, char** argv);
 
     int run();  // shows the main window until it closes; the program's exit code

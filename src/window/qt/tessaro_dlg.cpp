@@ -36,7 +36,9 @@ bool wrapsCaption(int id) {
            id == ids::SaveListButton || id == ids::LoadListButton;
 }
 
-bool isProofColumn(int id) { return std::ranges::find(ProofColumns, id) != std::end(ProofColumns); }
+bool isProofColumn(int id) {
+    return std::ranges::find(ProofColumns, id) != std::end(ProofColumns);
+}
 
 // The font that holds the display glyphs of formulas (arrows, negation, quantifiers).
 QFont glyphFont(const QFont& base) {
@@ -79,7 +81,9 @@ QStringList shownRows(const QComboBox* combo) {
     return rows;
 }
 
-QLabel* unnamedStatic(const char16_t* caption) { return new QLabel(QString::fromUtf16(caption)); }
+QLabel* unnamedStatic(const char16_t* caption) {
+    return new QLabel(QString::fromUtf16(caption));
+}
 
 }  // namespace
 
@@ -118,49 +122,49 @@ void CTessaroDlg::createControls() {
         const ControlKind kind = state_.window.control(id).kind;
         QWidget* widget = nullptr;
         switch (kind) {
-        case ControlKind::Static: {
-            auto* label = new QLabel;
-            label->setTextFormat(Qt::PlainText);
-            widget = label;
-            break;
-        }
-        case ControlKind::Edit:
-            widget = new QLineEdit;
-            break;
-        case ControlKind::IntegerEdit: {
-            auto* edit = new QLineEdit;
-            edit->setMaxLength(6);
-            edit->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), edit));
-            edit->setFixedWidth(40);
-            widget = edit;
-            break;
-        }
-        case ControlKind::Button: {
-            auto* button = new QPushButton;
-            button->setAutoDefault(false);  // Return never presses a button
-            button->setDefault(false);
-            widget = button;
-            break;
-        }
-        case ControlKind::CheckBox:
-            widget = new QCheckBox;
-            break;
-        case ControlKind::ListBox: {
-            auto* list = new QListWidget;
-            list->setSelectionMode(QAbstractItemView::SingleSelection);
-            list->setFont(glyphFont(list->font()));
-            list->viewport()->installEventFilter(this);
-            widget = list;
-            break;
-        }
-        case ControlKind::ComboBox: {
-            auto* combo = new QComboBox;
-            combo->setEditable(false);
-            combo->setFont(glyphFont(combo->font()));
-            widget = combo;
-            break;
-        }
+            case ControlKind::Static: {
+                auto* label = new QLabel;
+                label->setTextFormat(Qt::PlainText);
+                widget = label;
+                break;
+            }
+            case ControlKind::Edit:
+                widget = new QLineEdit;
+                break;
+            case ControlKind::IntegerEdit: {
+                auto* edit = new QLineEdit;
+                edit->setMaxLength(6);
+                edit->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(QStringLiteral("-?[0-9]*")), edit));
+                edit->setFixedWidth(40);
+                widget = edit;
+                break;
+            }
+            case ControlKind::Button: {
+                auto* button = new QPushButton;
+                button->setAutoDefault(false);  // Return never presses a button
+                button->setDefault(false);
+                widget = button;
+                break;
+            }
+            case ControlKind::CheckBox:
+                widget = new QCheckBox;
+                break;
+            case ControlKind::ListBox: {
+                auto* list = new QListWidget;
+                list->setSelectionMode(QAbstractItemView::SingleSelection);
+                list->setFont(glyphFont(list->font()));
+                list->viewport()->installEventFilter(this);
+                widget = list;
+                break;
+            }
+            case ControlKind::ComboBox: {
+                auto* combo = new QComboBox;
+                combo->setEditable(false);
+                combo->setFont(glyphFont(combo->font()));
+                widget = combo;
+                break;
+            }
         }
         widget->setObjectName(QStringLiteral("id%1").arg(id));
         widgets_[id] = widget;
@@ -353,15 +357,18 @@ void CTessaroDlg::createAboutEntry() {
 // shown, and it follows them (the mouse wheel over any column); a horizontal bar under the
 // formulas is matched by one under the others, so the rows stay side by side down to the last.
 void CTessaroDlg::joinProofColumns() {
-    QScrollBar* formulas = static_cast<QListWidget*>(control(ids::FormulaList))->verticalScrollBar();
+    QScrollBar* formulas =
+        static_cast<QListWidget*>(control(ids::FormulaList))->verticalScrollBar();
     QScrollBar* formulasAcross =
         static_cast<QListWidget*>(control(ids::FormulaList))->horizontalScrollBar();
     for (int id : {ids::NumberList, ids::RuleList}) {
         auto* column = static_cast<QListWidget*>(control(id));
         column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        connect(column->verticalScrollBar(), &QScrollBar::valueChanged, formulas, &QScrollBar::setValue);
-        connect(formulas, &QScrollBar::valueChanged, column->verticalScrollBar(), &QScrollBar::setValue);
+        connect(column->verticalScrollBar(), &QScrollBar::valueChanged, formulas,
+                &QScrollBar::setValue);
+        connect(formulas, &QScrollBar::valueChanged, column->verticalScrollBar(),
+                &QScrollBar::setValue);
         connect(formulasAcross, &QScrollBar::rangeChanged, column, [column](int, int maximum) {
             column->setHorizontalScrollBarPolicy(maximum > 0 ? Qt::ScrollBarAlwaysOn
                                                              : Qt::ScrollBarAlwaysOff);
@@ -442,21 +449,22 @@ bool CTessaroDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == control(ids::NumberList) && event->type() == QEvent::FocusIn) {
         forwardEvent(ids::NumberList, Event::FocusReceived);
     } else if (event->type() == QEvent::MouseButtonPress) {
-        if (auto* list = qobject_cast<QListWidget*>(watched->parent())) rowBeforePress_ = list->currentRow();
+        if (auto* list = qobject_cast<QListWidget*>(watched->parent()))
+            rowBeforePress_ = list->currentRow();
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void CTessaroDlg::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
-    case Qt::Key_Escape:
-        return;  // the window stays open; it closes only by its close box
-    default:
-        QDialog::keyPressEvent(event);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            focusNextChild();
+            return;
+        case Qt::Key_Escape:
+            return;  // the window stays open; it closes only by its close box
+        default:
+            QDialog::keyPressEvent(event);
     }
 }
 
@@ -470,10 +478,11 @@ void CTessaroDlg::reject() {
 }
 
 bool CTessaroDlg::confirmDiscard() {
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Tessaro"),
-                         QString::fromUtf16(u"Der Beweis oder die Sammlungen enthalten ungespeicherte "
-                                            u"Änderungen. Trotzdem beenden?"),
-                         QMessageBox::NoButton, this);
+    QMessageBox question(
+        QMessageBox::Question, QStringLiteral("Tessaro"),
+        QString::fromUtf16(u"Der Beweis oder die Sammlungen enthalten ungespeicherte "
+                           u"Änderungen. Trotzdem beenden?"),
+        QMessageBox::NoButton, this);
     QPushButton* yes = question.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* no = question.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
     question.setDefaultButton(no);
@@ -501,52 +510,52 @@ void CTessaroDlg::syncControl(const Control& model) {
     const QSignalBlocker blocker(widget);
     const QString text = QString::fromStdU16String(model.text);
     switch (model.kind) {
-    case ControlKind::Static:
-        static_cast<QLabel*>(widget)->setText(text);
-        break;
-    case ControlKind::Edit:
-    case ControlKind::IntegerEdit: {
-        auto* edit = static_cast<QLineEdit*>(widget);
-        if (edit->text() != text) edit->setText(text);  // an equal text keeps the caret
-        break;
-    }
-    case ControlKind::Button: {
-        auto* button = static_cast<QPushButton*>(widget);
-        button->setText(wrapsCaption(model.id)
-                            ? wrapCaption(text, button->fontMetrics(), button->width() - 12)
-                            : text);
-        break;
-    }
-    case ControlKind::CheckBox: {
-        auto* check = static_cast<QCheckBox*>(widget);
-        check->setText(text);
-        check->setChecked(model.checked);
-        break;
-    }
-    case ControlKind::ListBox: {
-        auto* list = static_cast<QListWidget*>(widget);
-        if (const QStringList rows = modelRows(model); shownRows(list) != rows) {
-            list->clear();
-            list->addItems(rows);
-            list->scrollToBottom();  // the newest row in view
+        case ControlKind::Static:
+            static_cast<QLabel*>(widget)->setText(text);
+            break;
+        case ControlKind::Edit:
+        case ControlKind::IntegerEdit: {
+            auto* edit = static_cast<QLineEdit*>(widget);
+            if (edit->text() != text) edit->setText(text);  // an equal text keeps the caret
+            break;
         }
-        if (model.selectedRow < 0) {
-            list->setCurrentRow(-1);
-            list->clearSelection();
-        } else {
-            list->setCurrentRow(model.selectedRow);
+        case ControlKind::Button: {
+            auto* button = static_cast<QPushButton*>(widget);
+            button->setText(wrapsCaption(model.id)
+                                ? wrapCaption(text, button->fontMetrics(), button->width() - 12)
+                                : text);
+            break;
         }
-        break;
-    }
-    case ControlKind::ComboBox: {
-        auto* combo = static_cast<QComboBox*>(widget);
-        if (const QStringList rows = modelRows(model); shownRows(combo) != rows) {
-            combo->clear();
-            combo->addItems(rows);
+        case ControlKind::CheckBox: {
+            auto* check = static_cast<QCheckBox*>(widget);
+            check->setText(text);
+            check->setChecked(model.checked);
+            break;
         }
-        combo->setCurrentIndex(model.selectedRow);
-        break;
-    }
+        case ControlKind::ListBox: {
+            auto* list = static_cast<QListWidget*>(widget);
+            if (const QStringList rows = modelRows(model); shownRows(list) != rows) {
+                list->clear();
+                list->addItems(rows);
+                list->scrollToBottom();  // the newest row in view
+            }
+            if (model.selectedRow < 0) {
+                list->setCurrentRow(-1);
+                list->clearSelection();
+            } else {
+                list->setCurrentRow(model.selectedRow);
+            }
+            break;
+        }
+        case ControlKind::ComboBox: {
+            auto* combo = static_cast<QComboBox*>(widget);
+            if (const QStringList rows = modelRows(model); shownRows(combo) != rows) {
+                combo->clear();
+                combo->addItems(rows);
+            }
+            combo->setCurrentIndex(model.selectedRow);
+            break;
+        }
     }
     widget->setHidden(!model.visible);
     widget->setEnabled(model.enabled);

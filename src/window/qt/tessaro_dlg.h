@@ -11,41 +11,39 @@
 #include "window/qt/qt_file_dialogs.h"
 #include "window/tessaro_state.h"
 
-class QLabel;
 class QLayout;
-class QListWidget;
 
 namespace tessaro {
 
 class CTessaroDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CTessaroDlg(QWidget* parent = nullptr);
 
-    TessaroState& state() { return state_; }            // the model the window shows
-    QWidget* control(int id) const;                     // the widget of a control id
-    void syncFromModel();                               // widgets <- model, then the notices
+    TessaroState& state() { return state_; }  // the model the window shows
+    QWidget* control(int id) const;           // the widget of a control id
+    void syncFromModel();                     // widgets <- model, then the notices
 
-public slots:
-    void showAbout();                                   // the about box, modally
+  public slots:
+    void showAbout();  // the about box, modally
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;      // Return moves on like Tab; Escape stays
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;  // Return moves on like Tab; Escape stays
     bool eventFilter(QObject* watched, QEvent* event) override;  // list clicks, number column focus
-    void reject() override;                             // closing asks first when work is unsaved
-    virtual bool confirmDiscard();                      // the question; true: close anyway
+    void reject() override;         // closing asks first when work is unsaved
+    virtual bool confirmDiscard();  // the question; true: close anyway
 
-private:
+  private:
     // Construction.
-    void createControls();                              // one widget per control id, by kind
-    void createLayout();                                // the areas, arranged as one window
-    QLayout* createProofArea();                         // heading and the three proof columns
-    QLayout* createMessageArea();                       // preview line, "FEHLER:" and message
-    QLayout* createEntryArea();                         // the entry frames and their buttons
-    QWidget* createSidePanel();                         // collections, options, settings, game
-    void createAboutEntry();                            // context menu entry and F1
-    void connectControls();                             // every user event to the model
-    void joinProofColumns();                            // the three columns scroll as one
+    void createControls();         // one widget per control id, by kind
+    void createLayout();           // the areas, arranged as one window
+    QLayout* createProofArea();    // heading and the three proof columns
+    QLayout* createMessageArea();  // preview line, "FEHLER:" and message
+    QLayout* createEntryArea();    // the entry frames and their buttons
+    QWidget* createSidePanel();    // collections, options, settings, game
+    void createAboutEntry();       // context menu entry and F1
+    void connectControls();        // every user event to the model
+    void joinProofColumns();       // the three columns scroll as one
 
     // User events: the user's change goes into the model, the handler runs, the widgets follow.
     void beginEvent();
@@ -59,13 +57,13 @@ private:
     void syncFocus();
     void showNotices();
     bool hasUnsavedWork() const;
-    int idOf(const QWidget* widget) const;              // 0 for a widget without an id
+    int idOf(const QWidget* widget) const;  // 0 for a widget without an id
 
     TessaroState state_;
     QtFileDialogs fileDialogs_{this};
     std::map<int, QWidget*> widgets_;
-    int focusBeforeEvent_ = 0;                          // the model's focus when the event began
-    int rowBeforePress_ = -1;                           // current row of a list the mouse presses
+    int focusBeforeEvent_ = 0;  // the model's focus when the event began
+    int rowBeforePress_ = -1;   // current row of a list the mouse presses
 };
 
 }  // namespace tessaro

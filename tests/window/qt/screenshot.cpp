@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
 
     const std::u16string& message = model.text(tessaro::ids::Message);
     if (message.rfind(u"Glückwunsch", 0) != 0) {
-        QTextStream(stderr) << "the proof was not congratulated: " << QString::fromStdU16String(message) << '\n';
+        QTextStream(stderr) << "the proof was not congratulated: "
+                            << QString::fromStdU16String(message) << '\n';
         return 1;
     }
     return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -1,7 +1,7 @@
 // The main window's binding: typing into the real widgets and clicking the real buttons reaches
 // the model, and the window shows what the model holds. What the commands do is tested on the
 // model; these tests prove the wiring.
-#include <QtTest>
+#include "window/qt/tessaro_dlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,13 +15,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QtTest>
 #include <functional>
 #include <memory>
 
 #include "editing/derivation_file.h"
 #include "window/control_ids.h"
 #include "window/qt/about_dlg.h"
-#include "window/qt/tessaro_dlg.h"
 
 using namespace tessaro;
 
@@ -29,7 +29,7 @@ namespace {
 
 // Watches for the next modal dialog, notes its texts and buttons and answers it.
 class ModalAnswer {
-public:
+  public:
     using Answer = std::function<void(QWidget* modal)>;
 
     explicit ModalAnswer(Answer answer) : answer_(std::move(answer)) {
@@ -43,7 +43,7 @@ public:
     const QStringList& buttons() const { return buttons_; }
     const QString& className() const { return className_; }
 
-private:
+  private:
     static Answer clicking(const QString& button) {
         return [button](QWidget* modal) {
             for (QPushButton* candidate : modal->findChildren<QPushButton*>()) {
@@ -117,7 +117,7 @@ QStringList rowsOf(const QListWidget* list) {
 class TessaroDlgTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { qtTestHandler = qInstallMessageHandler(withoutSizeHintNoise); }
     void init();
     void cleanup();
@@ -144,7 +144,7 @@ private slots:
     void file_buttons_ask_with_qt_file_dialogs();
     void file_problem_appears_in_a_message_box();
 
-private:
+  private:
     template <class Widget = QWidget>
     Widget* widget(int id) const {
         auto* found = window_->findChild<Widget*>(QStringLiteral("id%1").arg(id));
@@ -205,13 +205,25 @@ void TessaroDlgTest::every_control_has_a_widget_of_its_kind() {
         QCOMPARE(window_->control(id), shownWidget);
         const char* expected = "";
         switch (window_->state().window.control(id).kind) {
-        case ControlKind::Static: expected = "QLabel"; break;
-        case ControlKind::Edit:
-        case ControlKind::IntegerEdit: expected = "QLineEdit"; break;
-        case ControlKind::Button: expected = "QPushButton"; break;
-        case ControlKind::CheckBox: expected = "QCheckBox"; break;
-        case ControlKind::ListBox: expected = "QListWidget"; break;
-        case ControlKind::ComboBox: expected = "QComboBox"; break;
+            case ControlKind::Static:
+                expected = "QLabel";
+                break;
+            case ControlKind::Edit:
+            case ControlKind::IntegerEdit:
+                expected = "QLineEdit";
+                break;
+            case ControlKind::Button:
+                expected = "QPushButton";
+                break;
+            case ControlKind::CheckBox:
+                expected = "QCheckBox";
+                break;
+            case ControlKind::ListBox:
+                expected = "QListWidget";
+                break;
+            case ControlKind::ComboBox:
+                expected = "QComboBox";
+                break;
         }
         QCOMPARE(shownWidget->metaObject()->className(), expected);
     }
@@ -226,7 +238,8 @@ void TessaroDlgTest::controls_start_with_their_captions_and_state_data() {
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("enabled");
 
-    const auto row = [](const char* name, int id, const char16_t* caption, bool visible, bool enabled) {
+    const auto row = [](const char* name, int id, const char16_t* caption, bool visible,
+                        bool enabled) {
         QTest::newRow(name) << id << QString::fromUtf16(caption) << visible << enabled;
     };
     row("heading", ids::Heading, u"", true, true);
@@ -241,7 +254,8 @@ void TessaroDlgTest::controls_start_with_their_captions_and_state_data() {
     row("performator", ids::Performator, u"", true, true);
     row("application line 1", ids::ApplicationLine1, u"0", true, false);
     row("application line 3", ids::ApplicationLine3, u"0", true, false);
-    row("premise section", ids::PremiseSectionCaption, u"Prämissenabschnitt von   bis", false, true);
+    row("premise section", ids::PremiseSectionCaption, u"Prämissenabschnitt von   bis", false,
+        true);
     row("enter", ids::EnterButton, u"Enter", true, true);
     row("delete", ids::DeleteLineButton, u"Zeile löschen", true, true);
     row("reset", ids::ResetButton, u"Reset", true, true);
@@ -294,9 +308,9 @@ void TessaroDlgTest::unnamed_captions_and_frames_are_shown() {
         if (label->isVisible()) captions << label->text();
     for (QGroupBox* frame : window_->findChildren<QGroupBox*>())
         if (frame->isVisible()) captions << frame->title();
-    for (const char16_t* caption : {u"Satz:", u"Performator:", u"Kommentar:", u"Regel:",
-                                    u"Anwzeilen:", u"Theoremsammlung:", u"Optionen:",
-                                    u"Einstellungen:"})
+    for (const char16_t* caption :
+         {u"Satz:", u"Performator:", u"Kommentar:", u"Regel:", u"Anwzeilen:", u"Theoremsammlung:",
+          u"Optionen:", u"Einstellungen:"})
         QVERIFY2(captions.contains(QString::fromUtf16(caption)),
                  qPrintable(QString::fromUtf16(caption)));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Tessaro"));
@@ -306,7 +320,8 @@ void TessaroDlgTest::entered_line_travels_to_the_three_columns() {
     enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(AsA)"), QStringLiteral("Beh"));
 
     QCOMPARE(rowsOf(widget<QListWidget>(ids::NumberList)), QStringList{"0.    Es-gilt"});
-    QCOMPARE(rowsOf(widget<QListWidget>(ids::FormulaList)), QStringList{QString::fromUtf16(u"(A→A)")});
+    QCOMPARE(rowsOf(widget<QListWidget>(ids::FormulaList)),
+             QStringList{QString::fromUtf16(u"(A→A)")});
     QCOMPARE(rowsOf(widget<QListWidget>(ids::RuleList)), QStringList{"| Beh "});
     QCOMPARE(shown(ids::Message), QString::fromUtf16(u"viel Spaß"));
     QVERIFY(!widget(ids::ErrorLabel)->isVisible());
@@ -385,14 +400,16 @@ void TessaroDlgTest::preview_shows_glyphs_while_typing() {
 }
 
 void TessaroDlgTest::formula_glyphs_come_from_dejavu_sans() {
-    for (int id : {ids::FormulaList, ids::SchemaList, ids::TheoremList, ids::LevelList, ids::Preview}) {
+    for (int id :
+         {ids::FormulaList, ids::SchemaList, ids::TheoremList, ids::LevelList, ids::Preview}) {
         const QFont font = widget(id)->font();
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
         QFontMetrics metrics(font);
         for (char32_t glyph : {U'\u2192', U'\u2194', U'\u00AC', U'\u039B', U'\u06F8'})
-            QVERIFY2(metrics.inFontUcs4(glyph), qPrintable(QStringLiteral("control %1, U+%2")
-                                                              .arg(id)
-                                                              .arg(uint(glyph), 4, 16, QLatin1Char('0'))));
+            QVERIFY2(metrics.inFontUcs4(glyph),
+                     qPrintable(QStringLiteral("control %1, U+%2")
+                                    .arg(id)
+                                    .arg(uint(glyph), 4, 16, QLatin1Char('0'))));
     }
     QCOMPARE(QFontInfo(widget(ids::Preview)->font()).pixelSize(), 30);
 }
@@ -469,7 +486,8 @@ void TessaroDlgTest::return_moves_the_focus_and_never_enters_a_line() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
     QCOMPARE(QApplication::focusWidget(), widget(ids::Rule));
     QTest::keyClicks(widget(ids::Rule), QStringLiteral("Beh"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the disabled fields are skipped
+    QTest::keyClick(QApplication::focusWidget(),
+                    Qt::Key_Return);  // the disabled fields are skipped
     QCOMPARE(QApplication::focusWidget(), widget(ids::EnterButton));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
@@ -547,7 +565,8 @@ void TessaroDlgTest::file_buttons_ask_with_qt_file_dialogs() {
     QCOMPARE(save.filters, QStringList{QStringLiteral("All Files (*)")});  // Qt's default: none set
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), QByteArray("1\r\n0\r\nEs-gilt\r\n(AsA)\r\nBeh\r\n100\r\n100\r\n100\r\n"));
+    QCOMPARE(saved.readAll(),
+             QByteArray("1\r\n0\r\nEs-gilt\r\n(AsA)\r\nBeh\r\n100\r\n100\r\n100\r\n"));
 
     click(ids::ResetButton);
     FileDialogSeen open;
@@ -557,7 +576,8 @@ void TessaroDlgTest::file_buttons_ask_with_qt_file_dialogs() {
         QVERIFY(answer.seen());
     }
     QCOMPARE(open.mode, QFileDialog::AcceptOpen);
-    QCOMPARE(rowsOf(widget<QListWidget>(ids::FormulaList)), QStringList{QString::fromUtf16(u"(A→A)")});
+    QCOMPARE(rowsOf(widget<QListWidget>(ids::FormulaList)),
+             QStringList{QString::fromUtf16(u"(A→A)")});
 }
 
 void TessaroDlgTest::file_problem_appears_in_a_message_box() {
