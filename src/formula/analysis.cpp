@@ -15,8 +15,8 @@ struct Goal {
     Reading as;
 };
 
-// Each step of the term test: true if the slice is settled as a term, false if it is
-// settled as none, otherwise the components that must all be terms join the goals.
+// One step of the term test: false if the slice is no term; otherwise true, after adding
+// the components that must be terms in their turn (none for an atomic term) to the goals.
 bool stepTerm(const FormulaScan& scan, Slice t, std::vector<Goal>& goals) {
     const std::string_view text = scan.text(t);
     if (text.size() == 1 && signs::is(text[0], signs::AtomicTerm)) return true;
