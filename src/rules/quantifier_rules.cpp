@@ -101,6 +101,9 @@ bool promoteToPB(RuleContext& context, const std::string& enteredRule) {
     const FormulaText& conclusion = context.currentFormula();
     if (!context.lineHolds(last, conclusion) || a <= 0) return false;
 
+    // The quantification must be citable: a statement line 0 is what is to be proven, and
+    // eliminating it would prove qxF(x) from nothing.
+    if (!sheet.lines[a - 1].available) return false;
     const FormulaText& quantification = sheet.lines[a - 1].formula;
     if (signOf(quantification) != 'q') return false;
     const OccurrenceTable table = buildOccurrenceTable(quantification);

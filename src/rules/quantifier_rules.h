@@ -12,8 +12,8 @@ void checkUE(RuleContext& context);   // Universalquantor-Einführung: over a fr
 void checkPE(RuleContext& context);   // Partikularquantor-Einführung: over a parameter
 void checkPB(RuleContext& context);   // Partikularquantor-Beseitigung: closes the Ersatzannahme
 
-// A correct line that repeats the last one under an Ersatzannahme becomes PB;
-// true when it was rewritten, otherwise nothing changed.
+// A correct line that repeats the last one under an Ersatzannahme right after an available
+// particular quantification becomes PB; true when it was rewritten, otherwise nothing changed.
 bool promoteToPB(RuleContext& context, const std::string& enteredRule);
 
 }  // namespace tessaro

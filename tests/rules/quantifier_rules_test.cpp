@@ -221,6 +221,9 @@ TEST(quantifier_rules, no_promotion_to_pb_unless_every_condition_holds) {
         {"unfit replacement", change(2, "(F(S)kG(T))"), "qxG(x)"},
         {"parameter in conclusion", change(4, "G(S)"), "G(S)"},
         {"parameter in line 0", change(0, "(H(S)sqxG(x))"), "qxG(x)"},
+        {"quantification is the statement",
+         sheetOf({{"Es-gilt", "qxG(x)", "Beh"}, {"Sei", "G(S)", "AR"}, {"Also", "qxG(x)", "PE", {1, NoLine, NoLine}}}),
+         "qxG(x)"},
     };
     for (NoPromotion c : cases) {
         putUnderEntry(c.sheet, {"Also", c.formula, "W", {4, NoLine, NoLine}});
