@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "collections/collect.h"
 #include "editing/derivation_file.h"
 #include "window/control_ids.h"
 #include "window/qt/about_dlg.h"
@@ -103,7 +104,9 @@ ModalAnswer::Answer choosingFile(const QString& path, FileDialogSeen* seen) {
 // The offscreen platform warns each time a window's size limits change; that is noise here.
 QtMessageHandler qtTestHandler = nullptr;
 void withoutSizeHintNoise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!text.contains(QLatin1String("propagateSizeHints"))) qtTestHandler(type, context, text);
+    if (!text.contains(QLatin1String("propagateSizeHints")) &&
+        !text.contains(QLatin1String("This plugin does not support")))  // a popup's raise, grab
+        qtTestHandler(type, context, text);
 }
 
 QStringList rowsOf(const QListWidget* list) {
@@ -135,6 +138,9 @@ class TessaroDlgTest : public QObject {
     void proof_columns_scroll_as_one();
     void clicking_a_formula_row_appends_it_each_time();
     void clicking_the_number_column_moves_to_the_performator();
+    void collected_statements_are_taken_by_click_again_and_by_keyboard();
+    void schema_instantiation_runs_in_the_schema_area();
+    void plays_a_short_game_round();
     void delete_and_reset_work_through_their_buttons();
     void return_moves_the_focus_and_never_enters_a_line();
     void escape_does_not_close_the_window();
@@ -154,6 +160,8 @@ class TessaroDlgTest : public QObject {
     void typeInto(int id, const QString& text);
     void click(int id) { QTest::mouseClick(widget(id), Qt::LeftButton); }
     void clickRow(int listId, int row);
+    void chooseLevelFormula(int row);
+    void collect(FormulaCollection TessaroState::*collection, const char* statement);
     void enterLine(const QString& performator, const QString& formula, const QString& rule,
                    const QString& first = QString(), const QString& second = QString());
     QString shown(int id) const { return widget<QLabel>(id)->text(); }
@@ -187,6 +195,26 @@ void TessaroDlgTest::clickRow(int listId, int row) {
     auto* list = widget<QListWidget>(listId);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
+}
+
+// Opens the level list's drop-down and clicks the row. (F4 opens it; a click would too, but the
+// drop-down ignores a release that follows the opening click within a double-click time.)
+void TessaroDlgTest::chooseLevelFormula(int row) {
+    auto* levels = widget<QComboBox>(ids::LevelList);
+    QTest::keyClick(levels, Qt::Key_F4);
+    QAbstractItemView* popup = levels->view();
+    QTRY_VERIFY(popup->isVisible());
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                      popup->visualRect(popup->model()->index(row, 0)).center());
+    QTRY_VERIFY(!popup->isVisible());
+}
+
+// A statement proven earlier, straight into the collection and its list.
+void TessaroDlgTest::collect(FormulaCollection TessaroState::*collection, const char* statement) {
+    FormulaCollection& entries = window_->state().*collection;
+    entries.entries[entries.count++] = statement;
+    showCollections(window_->state());
+    window_->syncFromModel();
 }
 
 void TessaroDlgTest::enterLine(const QString& performator, const QString& formula,
@@ -457,6 +485,103 @@ void TessaroDlgTest::clicking_the_number_column_moves_to_the_performator() {
 
     QCOMPARE(QApplication::focusWidget(), widget(ids::Performator));
     QCOMPARE(widget<QLineEdit>(ids::Performator)->selectedText(), QStringLiteral("Sei"));
+}
+
+void TessaroDlgTest::collected_statements_are_taken_by_click_again_and_by_keyboard() {
+    collect(&TessaroState::theoremCollection, "Qx(x=x)");
+    collect(&TessaroState::theoremCollection, "qx(x=x)");
+
+    clickRow(ids::TheoremList, 0);
+    QCOMPARE(widget<QLineEdit>(ids::Performator)->text(), QStringLiteral("Da"));
+    QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("Qx(x=x)"));
+    QCOMPARE(widget<QLineEdit>(ids::Rule)->text(), QStringLiteral("Anz"));
+    QCOMPARE(QApplication::focusWidget(), widget(ids::EnterButton));
+
+    typeInto(ids::Formula, QString());
+    clickRow(ids::TheoremList, 0);  // the row already chosen, once more
+    QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("Qx(x=x)"));
+
+    widget(ids::TheoremList)->setFocus();
+    QTest::keyClick(widget(ids::TheoremList), Qt::Key_Down);
+    QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("qx(x=x)"));
+    QCOMPARE(QApplication::focusWidget(), widget(ids::EnterButton));
+}
+
+void TessaroDlgTest::schema_instantiation_runs_in_the_schema_area() {
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(QxF(x)sQxF(x))"), QStringLiteral("Beh"));
+    collect(&TessaroState::schemaCollection, "(AsA)");
+
+    clickRow(ids::SchemaList, 0);
+    QVERIFY(!widget(ids::SchemaList)->isVisible());
+    QCOMPARE(shown(ids::SchemaCaption),
+             QString::fromUtf16(u"geben Sie eine konkrete Formel ein für:"));
+    QCOMPARE(shown(ids::LetterAsked), QStringLiteral("A"));
+    for (int id : {ids::LetterAsked, ids::ConcreteFormula, ids::AcceptConcreteButton})
+        QVERIFY(widget(id)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), widget(ids::ConcreteFormula));
+
+    QTest::keyClicks(widget(ids::ConcreteFormula), QStringLiteral("QxF(x)"));
+    click(ids::AcceptConcreteButton);
+
+    QCOMPARE(widget<QLineEdit>(ids::Performator)->text(), QStringLiteral("Also"));
+    QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("(QxF(x)sQxF(x))"));
+    QCOMPARE(widget<QLineEdit>(ids::Rule)->text(), QStringLiteral("ZR1"));
+    QCOMPARE(QApplication::focusWidget(), widget(ids::EnterButton));
+    QVERIFY(widget(ids::SchemaList)->isVisible());
+    QCOMPARE(shown(ids::SchemaCaption), QStringLiteral("Schemasammlung:"));
+    for (int id : {ids::LetterAsked, ids::ConcreteFormula, ids::AcceptConcreteButton})
+        QVERIFY(!widget(id)->isVisible());
+}
+
+void TessaroDlgTest::plays_a_short_game_round() {
+    auto* gameMode = widget<QCheckBox>(ids::GameMode);
+    QTest::mouseClick(gameMode, Qt::LeftButton, {}, QPoint(8, gameMode->height() / 2));
+    QCOMPARE(shown(ids::LevelLabel), QStringLiteral("Level:1"));
+    QCOMPARE(shown(ids::LevelName), QStringLiteral("der Subjunktor"));
+    QCOMPARE(shown(ids::LevelPercent), QStringLiteral("0%"));
+    QCOMPARE(shown(ids::LevelHint),
+             QString::fromUtf16(u"Beweise diese Formeln um das nächste Level freizuschalten:"));
+    for (int id :
+         {ids::LevelLabel, ids::LevelName, ids::LevelPercent, ids::LevelHint, ids::LevelList})
+        QVERIFY(widget(id)->isVisible());
+    QVERIFY(!widget(ids::PreviousLevelButton)->isVisible());
+    QVERIFY(!widget(ids::NextLevelButton)->isVisible());
+    QCOMPARE(widget<QPushButton>(ids::LoadListButton)->text(), QStringLiteral("Spielstand laden"));
+    QCOMPARE(widget<QPushButton>(ids::SaveListButton)->text(),
+             QStringLiteral("Spielstand speichern"));
+    auto* levels = widget<QComboBox>(ids::LevelList);
+    QCOMPARE(levels->count(), 8);
+    QCOMPARE(levels->itemText(0), QString::fromUtf16(u"(A→A)"));
+
+    chooseLevelFormula(0);
+    QCOMPARE(widget<QLineEdit>(ids::Performator)->text(), QStringLiteral("Es-gilt"));
+    QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("(AsA)"));
+    QCOMPARE(widget<QLineEdit>(ids::Rule)->text(), QStringLiteral("Beh"));
+    QCOMPARE(shown(ids::Preview), QString::fromUtf16(u"(A→A)"));
+    QCOMPARE(QApplication::focusWidget(), widget(ids::EnterButton));
+
+    click(ids::EnterButton);
+    enterLine(QStringLiteral("Sei"), QStringLiteral("A"), QStringLiteral("AR"));
+    enterLine(QStringLiteral("Also"), QStringLiteral("(AsA)"), QStringLiteral("SE"),
+              QStringLiteral("1"), QStringLiteral("1"));
+    QVERIFY(!shown(ids::Comment).isEmpty());  // in game mode the correct line earns a comment
+    QVERIFY(widget(ids::CollectSchemaButton)->isVisible());
+
+    click(ids::CollectSchemaButton);
+    QCOMPARE(shown(ids::LevelPercent), QStringLiteral("18%"));  // 0 + 5 points of 36
+    QCOMPARE(rowsOf(widget<QListWidget>(ids::SchemaList)),
+             QStringList{QString::fromUtf16(u"(A→A)")});
+    QCOMPARE(levels->count(), 7);
+    QVERIFY(levels->findText(QString::fromUtf16(u"(A→A)")) < 0);
+    QVERIFY(!widget(ids::CollectSchemaButton)->isVisible());
+    QVERIFY(!widget(ids::NextLevelButton)->isVisible());
+
+    QTest::mouseClick(gameMode, Qt::LeftButton, {}, QPoint(8, gameMode->height() / 2));
+    for (int id :
+         {ids::LevelLabel, ids::LevelName, ids::LevelPercent, ids::LevelHint, ids::LevelList})
+        QVERIFY(!widget(id)->isVisible());
+    QCOMPARE(widget<QPushButton>(ids::LoadListButton)->text().replace('\n', ' '),
+             QStringLiteral("Schema- / Theoremliste laden"));
 }
 
 void TessaroDlgTest::delete_and_reset_work_through_their_buttons() {
