@@ -389,10 +389,13 @@ void CTessaroDlg::connectControls() {
             connect(button, &QPushButton::clicked, this,
                     [this, control] { forwardEvent(control, Event::Click); });
         } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-            // A new row chosen by mouse or keyboard, or a click on the row already chosen.
-            connect(list, &QListWidget::currentRowChanged, this, [this, control](int row) {
-                if (row >= 0) forwardSelection(control, row);
+            // A row chosen by mouse or keyboard becomes selected. A list that gains the focus
+            // by Tab only makes its first row current: passing through it chooses nothing.
+            connect(list, &QListWidget::itemSelectionChanged, this, [this, control, list] {
+                const QList<QListWidgetItem*> chosen = list->selectedItems();
+                if (!chosen.isEmpty()) forwardSelection(control, list->row(chosen.front()));
             });
+            // A click on the row already chosen leaves the selection alone; it counts again.
             connect(list, &QAbstractItemView::pressed, this,
                     [this, control](const QModelIndex& index) {
                         if (index.row() == rowBeforePress_) forwardSelection(control, index.row());
@@ -449,8 +452,10 @@ bool CTessaroDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == control(ids::NumberList) && event->type() == QEvent::FocusIn) {
         forwardEvent(ids::NumberList, Event::FocusReceived);
     } else if (event->type() == QEvent::MouseButtonPress) {
-        if (auto* list = qobject_cast<QListWidget*>(watched->parent()))
-            rowBeforePress_ = list->currentRow();
+        if (auto* list = qobject_cast<QListWidget*>(watched->parent())) {
+            const QList<QListWidgetItem*> chosen = list->selectedItems();
+            rowBeforePress_ = chosen.isEmpty() ? -1 : list->row(chosen.front());
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

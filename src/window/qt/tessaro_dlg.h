@@ -63,7 +63,7 @@ class CTessaroDlg : public QDialog {
     QtFileDialogs fileDialogs_{this};
     std::map<int, QWidget*> widgets_;
     int focusBeforeEvent_ = 0;  // the model's focus when the event began
-    int rowBeforePress_ = -1;   // current row of a list the mouse presses
+    int rowBeforePress_ = -1;   // selected row of a list the mouse presses
 };
 
 }  // namespace tessaro

@@ -139,6 +139,7 @@ class TessaroDlgTest : public QObject {
     void clicking_a_formula_row_appends_it_each_time();
     void clicking_the_number_column_moves_to_the_performator();
     void collected_statements_are_taken_by_click_again_and_by_keyboard();
+    void focus_passing_through_the_lists_takes_nothing();
     void schema_instantiation_runs_in_the_schema_area();
     void plays_a_short_game_round();
     void delete_and_reset_work_through_their_buttons();
@@ -505,6 +506,28 @@ void TessaroDlgTest::collected_statements_are_taken_by_click_again_and_by_keyboa
     QTest::keyClick(widget(ids::TheoremList), Qt::Key_Down);
     QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("qx(x=x)"));
     QCOMPARE(QApplication::focusWidget(), widget(ids::EnterButton));
+}
+
+void TessaroDlgTest::focus_passing_through_the_lists_takes_nothing() {
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("Qx(x=x)"), QStringLiteral("Beh"));
+    collect(&TessaroState::schemaCollection, "(AsA)");
+    collect(&TessaroState::theoremCollection, "Qx(x=x)");
+    typeInto(ids::Formula, QStringLiteral("(x=x)"));
+    typeInto(ids::Performator, QStringLiteral("Also"));
+
+    // Backwards round the window, as the keyboard reaches the collections and the columns.
+    QStringList passed;
+    for (int step = 0; step < 40; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        passed << QApplication::focusWidget()->objectName();
+    }
+
+    for (int list : {ids::SchemaList, ids::TheoremList, ids::FormulaList})
+        QVERIFY2(passed.contains(QStringLiteral("id%1").arg(list)), qPrintable(passed.join(' ')));
+    QCOMPARE(widget<QLineEdit>(ids::Performator)->text(), QStringLiteral("Also"));
+    QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("(x=x)"));
+    QCOMPARE(widget<QLineEdit>(ids::Rule)->text(), QStringLiteral("Beh"));
+    QVERIFY(widget(ids::SchemaList)->isVisible());  // no instantiation started
 }
 
 void TessaroDlgTest::schema_instantiation_runs_in_the_schema_area() {
