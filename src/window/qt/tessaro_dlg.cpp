@@ -63,6 +63,20 @@ QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int wid
     return wrapped + line;
 }
 
+// A word longer than a line (one success comment is a single word of 205 letters) may break
+// anywhere past its start: a zero-width space after each further letter gives word wrap a place.
+QString breakableWords(const QString& text) {
+    constexpr int LongWord = 30;  // longer than any German word the window shows
+    QString result;
+    int run = 0;
+    for (const QChar c : text) {
+        result += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (run >= LongWord) result += QChar(0x200B);
+    }
+    return result;
+}
+
 QStringList modelRows(const Control& control) {
     QStringList rows;
     for (const std::u16string& row : control.rows) rows << QString::fromStdU16String(row);
@@ -515,9 +529,11 @@ void CTessaroDlg::syncControl(const Control& model) {
     const QSignalBlocker blocker(widget);
     const QString text = QString::fromStdU16String(model.text);
     switch (model.kind) {
-        case ControlKind::Static:
-            static_cast<QLabel*>(widget)->setText(text);
+        case ControlKind::Static: {
+            auto* label = static_cast<QLabel*>(widget);
+            label->setText(label->wordWrap() ? breakableWords(text) : text);
             break;
+        }
         case ControlKind::Edit:
         case ControlKind::IntegerEdit: {
             auto* edit = static_cast<QLineEdit*>(widget);

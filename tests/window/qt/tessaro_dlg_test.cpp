@@ -142,6 +142,7 @@ class TessaroDlgTest : public QObject {
     void focus_passing_through_the_lists_takes_nothing();
     void schema_instantiation_runs_in_the_schema_area();
     void plays_a_short_game_round();
+    void long_word_in_a_comment_wraps_within_the_window();
     void delete_and_reset_work_through_their_buttons();
     void return_moves_the_focus_and_never_enters_a_line();
     void escape_does_not_close_the_window();
@@ -605,6 +606,21 @@ void TessaroDlgTest::plays_a_short_game_round() {
         QVERIFY(!widget(id)->isVisible());
     QCOMPARE(widget<QPushButton>(ids::LoadListButton)->text().replace('\n', ' '),
              QStringLiteral("Schema- / Theoremliste laden"));
+}
+
+// The success comment of the repetition rule is one word longer than the window is wide.
+void TessaroDlgTest::long_word_in_a_comment_wraps_within_the_window() {
+    const QString word = QStringLiteral("richtigalso").repeated(18) + QStringLiteral("richtig");
+    window_->state().window.setText(ids::Comment, word.toStdU16String());
+    window_->syncFromModel();
+
+    auto* comment = widget<QLabel>(ids::Comment);
+    QCOMPARE(comment->text().remove(QChar(0x200B)), word);  // break chances, nothing else
+    const QRect needed = comment->fontMetrics().boundingRect(QRect(0, 0, comment->width(), 1000),
+                                                             Qt::TextWordWrap, comment->text());
+    QVERIFY2(needed.width() <= comment->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(needed.width()).arg(comment->width())));
+    QVERIFY(needed.height() <= comment->height());
 }
 
 void TessaroDlgTest::delete_and_reset_work_through_their_buttons() {
