@@ -92,22 +92,6 @@ std::u16string pathText(const std::filesystem::path& path) {
     return utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
 }
 
-// Reads a regular file whole; "" or the problem, in the words of the load notice.
-std::string readWholeFile(const std::filesystem::path& path, std::string& bytes) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return "Sie lässt sich nicht öffnen."_w1252;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return "Sie lässt sich nicht öffnen."_w1252;
-    if (size > MaxDerivationFileBytes) return "Sie ist größer als 16 MB."_w1252;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "Sie lässt sich nicht öffnen."_w1252;
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size)
-        return "Sie lässt sich nicht lesen."_w1252;
-    return {};
-}
-
 }  // namespace
 
 std::string derivationFileText(const ProofSheet& sheet) {
@@ -167,6 +151,23 @@ DerivationReading parseDerivationFile(std::string_view bytes) {
         return refuse("Zeile " + numberText(words.wordLine()) + " enthält "_w1252 + quoted(rest) +
                       " nach dem Ende der Ableitung.");
     return reading;
+}
+
+// The problem in the words of the load notice. A device or a pipe is no file, and a file far
+// larger than any the program writes is not read at all.
+std::string readWholeFile(const std::filesystem::path& path, std::string& bytes) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return "Sie lässt sich nicht öffnen."_w1252;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return "Sie lässt sich nicht öffnen."_w1252;
+    if (size > MaxFileBytes) return "Sie ist größer als 16 MB."_w1252;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "Sie lässt sich nicht öffnen."_w1252;
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (static_cast<std::uintmax_t>(in.gcount()) != size)
+        return "Sie lässt sich nicht lesen."_w1252;
+    return {};
 }
 
 DerivationReading readDerivationFile(const std::filesystem::path& path) {

@@ -19,7 +19,8 @@ namespace tessaro {
 struct TessaroState;
 
 inline constexpr std::size_t MaxDerivationTextBytes = 32767;  // per performator, formula, rule
-inline constexpr std::uintmax_t MaxDerivationFileBytes = 16u << 20;  // far above any real file
+inline constexpr std::uintmax_t MaxFileBytes = 16u << 20;     // derivation or list file; far
+                                                              // above any the program writes
 
 // A file read in full, or the reason why not. A file is taken whole or not at all.
 struct DerivationReading {
@@ -32,7 +33,10 @@ struct DerivationReading {
 std::string derivationFileText(const ProofSheet& sheet);        // the bytes of the file
 DerivationReading parseDerivationFile(std::string_view bytes);  // rows, or what is wrong
 
-// The file system.
+// The file system, for both files.
+std::string readWholeFile(const std::filesystem::path& path,              // "" or the problem;
+                          std::string& bytes);                            // only a regular file
+                                                                          // up to MaxFileBytes
 DerivationReading readDerivationFile(const std::filesystem::path& path);  // open, then parse
 std::string replaceFileContents(const std::filesystem::path& path,        // "" or the problem;
                                 std::string_view bytes);                  // the old file stays

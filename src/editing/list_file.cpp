@@ -3,9 +3,8 @@
 #include <charconv>
 #include <climits>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string_view>
-#include <system_error>
 
 #include "collections/collect.h"
 #include "collections/game_mode.h"
@@ -221,13 +220,13 @@ void loadCollections(TessaroState& state) {
     // broken file leaves them as they are.
     const auto path = state.fileDialogs->askOpenPath();
     if (!path) return;
-    std::error_code error;
-    std::ifstream in;
-    if (fs::is_regular_file(*path, error)) in.open(*path, std::ios::binary);
-    if (!in.is_open()) {
-        state.notices.push_back(loadNotice(*path, "Sie lässt sich nicht öffnen."_w1252));
+    std::string bytes;
+    const std::string problem = readWholeFile(*path, bytes);
+    if (!problem.empty()) {
+        state.notices.push_back(loadNotice(*path, problem));
         return;
     }
+    std::istringstream in(std::move(bytes));
     const ListFileReading reading = readListFile(in);
     if (!reading.ok) {
         state.notices.push_back(loadNotice(*path, reading.problem));

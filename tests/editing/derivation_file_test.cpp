@@ -330,7 +330,7 @@ TEST_F(derivation_file_command, file_that_cannot_be_opened_keeps_the_proof) {
 TEST_F(derivation_file_command, oversized_file_is_refused_unread) {
     showProof();
     write(file("riesig.txt"), "0\r\n");
-    fs::resize_file(file("riesig.txt"), MaxDerivationFileBytes + 1);  // sparse: nothing written
+    fs::resize_file(file("riesig.txt"), MaxFileBytes + 1);  // sparse: nothing written
     dialogs.path = file("riesig.txt");
     loadDerivation(state);
     expectProofUntouched();

@@ -10,6 +10,7 @@
 
 #include "collections/collect.h"
 #include "collections/level_table.h"
+#include "editing/derivation_file.h"
 #include "formula/codepage.h"
 #include "window/control_ids.h"
 #include "window/event_table.h"
@@ -310,6 +311,20 @@ TEST_F(list_file_command, missing_file_is_reported) {
                   "“ kann nicht als Schema- / Theoremliste geladen werden: Sie lässt sich nicht "
                   "öffnen. Sammlungen und Spielstand bleiben unverändert.");
     EXPECT_EQ(state.schemaCollection.count, 2);
+}
+
+TEST_F(list_file_command, oversized_file_is_refused_unread) {
+    buildUp();
+    write(*dialogs.path, "0\r\n");
+    fs::resize_file(*dialogs.path, MaxFileBytes + 1);  // sparse: one endless word of zero bytes
+    click(ids::LoadListButton);
+    ASSERT_EQ(state.notices.size(), 1u);
+    EXPECT_EQ(utf16ToUtf8(state.notices[0]),
+              "Die Datei „" + dialogs.path->string() +
+                  "“ kann nicht als Schema- / Theoremliste geladen werden: Sie ist größer als 16 "
+                  "MB. Sammlungen und Spielstand bleiben unverändert.");
+    expectSameCollection(state.schemaCollection, collectionOf({"(AsA)", "(AbA)"}));
+    EXPECT_EQ(state.game.highestLevel, 2);
 }
 
 TEST_F(list_file_command, cancelling_changes_nothing) {
