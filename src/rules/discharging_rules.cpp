@@ -63,7 +63,9 @@ void checkSE(RuleContext& c) {
 }
 
 // A promoted NE line carries the partner in its second field and the last line of the
-// section in its third, so a third field, when there is one, ends the section.
+// section in its third, so a third field, when there is one, ends the section. The
+// assumption is the last one open, so every line after it was drawn under it: all of them
+// are closed, up to the line above, even when the section named ends earlier.
 void checkNE(RuleContext& c) {
     const int last = c.c != NoLine ? c.c : c.b;
     const FormulaText* assumption = c.formulaAt(c.a);
@@ -79,7 +81,7 @@ void checkNE(RuleContext& c) {
     if (c.a != lastAvailableAssumption(c.sheet))
         return rejectLine(c, "in Anwendungszeile " + n(c.a) +
                                  " steht nicht die als letzte verfügbare Annahme"_w1252);
-    dischargeSection(c.sheet, c.a, last);
+    dischargeSection(c.sheet, c.a, c.current - 1);
 }
 
 void promoteToDischargingRule(RuleContext& c) {

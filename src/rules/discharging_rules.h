@@ -7,7 +7,7 @@
 namespace tessaro {
 
 void checkSE(RuleContext& context);  // Subjunktor-Einführung: section A to B, B the last line
-void checkNE(RuleContext& context);  // Negator-Einführung: section A to B holds a contradiction
+void checkNE(RuleContext& context);  // Negator-Einführung: a contradiction in A to B closes A on
 
 // After the blocks: a correct line (not SE, NE, PB, AR or Anz) that closes the section of the
 // last open assumption becomes SE or NE, then PB is tried; the entered rule goes into a hint.

@@ -135,6 +135,22 @@ TEST(discharging_rules, ne_example_closes_the_assumption_but_not_the_premise) {
     EXPECT_EQ(availability(sheet), (std::vector<bool>{false, false, true, true}));
 }
 
+// A section that ends before the line above the NE line still closes the assumption for
+// every line after it: otherwise line 4, drawn from the assumption, would prove A.
+TEST(discharging_rules, ne_closes_all_lines_after_the_assumption_not_only_its_section) {
+    ProofSheet sheet = sheetOf({{"Es-gilt", "A", "Beh"}});
+    enterChecked(sheet, {"Sei", "(AknA)", "AR"});
+    enterChecked(sheet, {"Also", "A", "KB", {1, N, N}});
+    enterChecked(sheet, {"Also", "nA", "KB", {1, N, N}});
+    enterChecked(sheet, {"Also", "A", "KB", {1, N, N}});
+    const ProofLine& ne = enterChecked(sheet, {"Also", "n(AknA)", "NE", {1, 3, N}});
+    EXPECT_EQ(ne.message, "");
+    EXPECT_EQ(availability(sheet), (std::vector<bool>{false, false, false, false, false, true}));
+
+    const ProofLine& repeated = enterChecked(sheet, {"Also", "A", "W", {4, N, N}});
+    EXPECT_EQ(repeated.message, " Die Anwendungszeile 4 ist nicht verfügbar"_w1252);
+}
+
 TEST(discharging_rules, a_correct_line_that_closes_the_last_assumption_becomes_se) {
     ProofSheet sheet = sheetOf({Claim});
     enterChecked(sheet, {"Sei", "A", "AR"});
