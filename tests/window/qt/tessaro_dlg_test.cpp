@@ -136,12 +136,14 @@ class TessaroDlgTest : public QObject {
     void preview_shows_glyphs_while_typing();
     void formula_glyphs_come_from_dejavu_sans();
     void proof_columns_scroll_as_one();
+    void proof_columns_grow_with_the_window();
     void clicking_a_formula_row_appends_it_each_time();
     void clicking_the_number_column_moves_to_the_performator();
     void collected_statements_are_taken_by_click_again_and_by_keyboard();
     void focus_passing_through_the_lists_takes_nothing();
     void schema_instantiation_runs_in_the_schema_area();
     void plays_a_short_game_round();
+    void level_buttons_follow_the_progress();
     void long_word_in_a_comment_wraps_within_the_window();
     void delete_and_reset_work_through_their_buttons();
     void return_moves_the_focus_and_never_enters_a_line();
@@ -467,6 +469,16 @@ void TessaroDlgTest::proof_columns_scroll_as_one() {
     }
 }
 
+void TessaroDlgTest::proof_columns_grow_with_the_window() {
+    const QSize formulas = widget(ids::FormulaList)->size();
+    const int numbers = widget(ids::NumberList)->height();
+    window_->resize(window_->width() + 300, window_->height() + 200);
+    QTRY_VERIFY(widget(ids::FormulaList)->width() >= formulas.width() + 250);
+    QVERIFY(widget(ids::FormulaList)->height() >= formulas.height() + 150);
+    QCOMPARE(widget(ids::NumberList)->height(), widget(ids::FormulaList)->height());
+    QVERIFY(widget(ids::NumberList)->height() > numbers);
+}
+
 void TessaroDlgTest::clicking_a_formula_row_appends_it_each_time() {
     enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(AsA)"), QStringLiteral("Beh"));
     typeInto(ids::Formula, QString());
@@ -606,6 +618,27 @@ void TessaroDlgTest::plays_a_short_game_round() {
         QVERIFY(!widget(id)->isVisible());
     QCOMPARE(widget<QPushButton>(ids::LoadListButton)->text().replace('\n', ' '),
              QStringLiteral("Schema- / Theoremliste laden"));
+}
+
+void TessaroDlgTest::level_buttons_follow_the_progress() {
+    window_->state().game.levelPoints[1] = 36;  // level 1 done
+    auto* gameMode = widget<QCheckBox>(ids::GameMode);
+    QTest::mouseClick(gameMode, Qt::LeftButton, {}, QPoint(8, gameMode->height() / 2));
+    QCOMPARE(shown(ids::LevelPercent), QStringLiteral("100%"));
+    QVERIFY(widget(ids::NextLevelButton)->isVisible());
+    QVERIFY(!widget(ids::PreviousLevelButton)->isVisible());
+
+    click(ids::NextLevelButton);
+    QCOMPARE(shown(ids::LevelLabel), QStringLiteral("Level:2"));
+    QCOMPARE(shown(ids::LevelName), QStringLiteral("der Konjunktor"));
+    QCOMPARE(widget<QComboBox>(ids::LevelList)->count(), 12);
+    QVERIFY(!widget(ids::NextLevelButton)->isVisible());
+    QVERIFY(widget(ids::PreviousLevelButton)->isVisible());
+
+    click(ids::PreviousLevelButton);
+    QCOMPARE(shown(ids::LevelLabel), QStringLiteral("Level:1"));
+    QVERIFY(widget(ids::NextLevelButton)->isVisible());
+    QVERIFY(!widget(ids::PreviousLevelButton)->isVisible());
 }
 
 // The success comment of the repetition rule is one word longer than the window is wide.
