@@ -116,12 +116,15 @@ void checkSB(RuleContext& c) {
 void checkBB(RuleContext& c) {
     if (c.sign1 != 'b' && c.sign2 != 'b')
         return rejectLine(c, "BB ist nur auf eine Bisubjunktion anwendbar");
-    // The components of both lines are tried whatever their signs.
+    // Only the sides of a Bisubjunktion may stand for each other: from (CaD) or (CsD) and D,
+    // C does not follow.
     const FormulaText& conclusion = c.currentFormula();
-    const bool follows = (c.lineHolds(c.b, c.left1) && conclusion == c.right1) ||
-                         (c.lineHolds(c.b, c.right1) && conclusion == c.left1) ||
-                         (c.lineHolds(c.a, c.left2) && conclusion == c.right2) ||
-                         (c.lineHolds(c.a, c.right2) && conclusion == c.left2);
+    auto sideFollows = [&](int other, const FormulaText& left, const FormulaText& right) {
+        return (c.lineHolds(other, left) && conclusion == right) ||
+               (c.lineHolds(other, right) && conclusion == left);
+    };
+    const bool follows = (c.sign1 == 'b' && sideFollows(c.b, c.left1, c.right1)) ||
+                         (c.sign2 == 'b' && sideFollows(c.a, c.left2, c.right2));
     if (!follows) return rejectLine(c, "non sequitur");
 }
 

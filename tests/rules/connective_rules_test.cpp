@@ -162,6 +162,18 @@ TEST(connective_rules, bb_takes_either_side_from_the_other) {
                    });
 }
 
+// Only a Bisubjunktion is taken apart: from (Ca(AbB)) or (Cs(AbB)) together with (AbB),
+// C does not follow.
+TEST(connective_rules, bb_takes_apart_only_the_bisubjunction) {
+    expectVerdicts(checkBB, {"(Ca(AbB))", "(AbB)", "(Cs(AbB))"},
+                   {
+                       {"C", {1, 2, N}, "non sequitur"},
+                       {"C", {2, 1, N}, "non sequitur"},
+                       {"C", {2, 3, N}, "non sequitur"},
+                       {"C", {3, 2, N}, "non sequitur"},
+                   });
+}
+
 TEST(connective_rules, be_joins_two_converse_subjunctions) {
     expectVerdicts(
         checkBE, {"(AsB)", "(BsA)", "A"},
