@@ -1,5 +1,7 @@
 #include "collections/instantiation.h"
 
+#include <algorithm>
+
 #include "collections/ready_line.h"
 #include "formula/codepage.h"
 #include "formula/kinds.h"
@@ -9,6 +11,17 @@
 
 namespace tessaro {
 namespace {
+
+// As much as the formula field and the two files hold. Letter by letter an instance can grow
+// by a factor each time; beyond this it could no longer be shown, saved and loaded again.
+constexpr std::size_t MaxInstanceBytes = 32767;
+
+std::size_t substitutedLength(const FormulaText& subject, char letter,
+                              const FormulaText& replacement) {
+    const auto occurrences =
+        static_cast<std::size_t>(std::count(subject.begin(), subject.end(), letter));
+    return subject.size() - occurrences + occurrences * replacement.size();
+}
 
 // The working formula lives in the row under entry; a full sheet has no such row.
 ProofLine* workingRow(TessaroState& state) {
@@ -90,6 +103,13 @@ void acceptConcreteFormula(TessaroState& state) {
     ControlModel& window = state.window;
     const FormulaText concrete = toInternalText(window.text(ids::ConcreteFormula));
     const char letter = dialogue.pendingLetters[dialogue.letterIndex];
+    if (substitutedLength(row->formula, letter, concrete) > MaxInstanceBytes) {
+        state.notices.push_back(windows1252ToUtf16(
+            "Die konkrete Formel wurde nicht eingesetzt: Die Formel wäre dann länger als 32.767 "
+            "Zeichen."_w1252));
+        window.setFocus(ids::ConcreteFormula, true);
+        return;
+    }
     row->formula = substituteAll(row->formula, std::string_view(&letter, 1), concrete);
     window.setText(ids::Formula, windows1252ToUtf16(row->formula));
     window.setText(ids::Preview, toDisplayText(row->formula));

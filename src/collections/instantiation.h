@@ -16,6 +16,7 @@ FormulaText substituteAll(const FormulaText& subject, std::string_view pattern,
 
 void startInstantiation(TessaroState& state);     // the selected schema becomes the working formula
 void askNextLetter(TessaroState& state);          // prompt for the letter at letterIndex
-void acceptConcreteFormula(TessaroState& state);  // "Eingabe": replace the letter, ask the next
+void acceptConcreteFormula(TessaroState& state);  // "Eingabe": replace the letter, ask the next;
+                                                  // an instance above 32,767 bytes is refused
 
 }  // namespace tessaro

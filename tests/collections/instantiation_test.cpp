@@ -150,3 +150,36 @@ TEST(instantiation, full_sheet_has_no_row_for_the_working_formula) {
               "Das Schema kann nicht mehr angewendet werden.");
     expectIdle(state);
 }
+
+// A formula longer than the formula field and the files hold is never built: the concrete
+// formula is refused and the same letter is asked again.
+TEST(instantiation, instance_longer_than_32767_bytes_is_refused_and_the_letter_asked_again) {
+    struct Case {
+        std::size_t concreteLength;  // (AsA) becomes 2 x length + 3 bytes long
+        bool accepted;
+    };
+    for (const Case c : {Case{16382, true}, Case{16383, false}}) {
+        TessaroState state;
+        concreteProofWithSchema(state, "(AsA)");
+        const std::string concrete = std::string(c.concreteLength - 1, 'n') + "C";
+        give(state, concrete);
+        if (c.accepted) {
+            EXPECT_EQ(state.sheet.lines[1].formula.size(), 32767u);
+            EXPECT_TRUE(state.notices.empty());
+            expectIdle(state);
+            continue;
+        }
+        ASSERT_EQ(state.notices.size(), 1u);
+        EXPECT_EQ(utf16ToUtf8(state.notices[0]),
+                  "Die konkrete Formel wurde nicht eingesetzt: Die Formel wäre dann länger als "
+                  "32.767 Zeichen.");
+        EXPECT_EQ(state.sheet.lines[1].formula, "(AsA)");
+        EXPECT_EQ(shown(state, ids::LetterAsked), "A");
+        EXPECT_TRUE(state.window.isVisible(ids::AcceptConcreteButton));
+        EXPECT_EQ(state.window.focus(), ids::ConcreteFormula);
+        EXPECT_TRUE(state.window.focusSelectsAll());
+        give(state, "C");
+        EXPECT_EQ(shown(state, ids::Formula), "(CsC)");
+        expectIdle(state);
+    }
+}
