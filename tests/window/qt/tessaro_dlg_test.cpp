@@ -152,6 +152,7 @@ class TessaroDlgTest : public QObject {
     void closing_with_unsaved_work_asks_first();
     void about_box_opens_with_f1_and_names_the_version();
     void file_buttons_ask_with_qt_file_dialogs();
+    void theorem_is_collected_and_the_list_file_saved_and_loaded();
     void file_problem_appears_in_a_message_box();
 
   private:
@@ -775,6 +776,43 @@ void TessaroDlgTest::file_buttons_ask_with_qt_file_dialogs() {
     QCOMPARE(open.mode, QFileDialog::AcceptOpen);
     QCOMPARE(rowsOf(widget<QListWidget>(ids::FormulaList)),
              QStringList{QString::fromUtf16(u"(A→A)")});
+}
+
+void TessaroDlgTest::theorem_is_collected_and_the_list_file_saved_and_loaded() {
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(QxF(x)sQxF(x))"), QStringLiteral("Beh"));
+    enterLine(QStringLiteral("Sei"), QStringLiteral("QxF(x)"), QStringLiteral("AR"));
+    enterLine(QStringLiteral("Also"), QStringLiteral("(QxF(x)sQxF(x))"), QStringLiteral("SE"),
+              QStringLiteral("1"), QStringLiteral("1"));
+    QVERIFY(!widget(ids::CollectSchemaButton)->isVisible());
+    click(ids::CollectTheoremButton);
+    QCOMPARE(rowsOf(widget<QListWidget>(ids::TheoremList)),
+             QStringList{QString::fromUtf16(u"(ΛxF(x)→ΛxF(x))")});
+
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("sammlung.txt"));
+    FileDialogSeen seen;
+    {
+        ModalAnswer answer(choosingFile(saved, &seen));
+        click(ids::SaveListButton);
+        QVERIFY(answer.seen());
+    }
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("0\r\n1\r\n(QxF(x)sQxF(x))\r\n1\r\n0\r\n"));
+
+    const QString other = folder.filePath(QStringLiteral("andere.txt"));
+    QFile otherFile(other);
+    QVERIFY(otherFile.open(QIODevice::WriteOnly));
+    otherFile.write("1\r\n(AsA)\r\n0\r\n1\r\n0\r\n");
+    otherFile.close();
+    {
+        ModalAnswer answer(choosingFile(other, &seen));
+        click(ids::LoadListButton);
+        QVERIFY(answer.seen());
+    }
+    QCOMPARE(rowsOf(widget<QListWidget>(ids::SchemaList)),
+             QStringList{QString::fromUtf16(u"(A→A)")});
+    QCOMPARE(widget<QListWidget>(ids::TheoremList)->count(), 0);
 }
 
 void TessaroDlgTest::file_problem_appears_in_a_message_box() {
