@@ -141,6 +141,7 @@ class TessaroDlgTest : public QObject {
     void clicking_the_number_column_moves_to_the_performator();
     void collected_statements_are_taken_by_click_again_and_by_keyboard();
     void focus_passing_through_the_lists_takes_nothing();
+    void collecting_again_takes_nothing_from_the_list();
     void schema_instantiation_runs_in_the_schema_area();
     void plays_a_short_game_round();
     void level_buttons_follow_the_progress();
@@ -542,6 +543,21 @@ void TessaroDlgTest::focus_passing_through_the_lists_takes_nothing() {
     QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("(x=x)"));
     QCOMPARE(widget<QLineEdit>(ids::Rule)->text(), QStringLiteral("Beh"));
     QVERIFY(widget(ids::SchemaList)->isVisible());  // no instantiation started
+}
+
+// The collect button hides itself once pressed, and Qt hands its focus on to the schema list.
+void TessaroDlgTest::collecting_again_takes_nothing_from_the_list() {
+    for (int round = 0; round < 2; ++round) {
+        click(ids::ResetButton);
+        enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(AsA)"), QStringLiteral("Beh"));
+        enterLine(QStringLiteral("Sei"), QStringLiteral("A"), QStringLiteral("AR"));
+        enterLine(QStringLiteral("Also"), QStringLiteral("(AsA)"), QStringLiteral("SE"),
+                  QStringLiteral("1"), QStringLiteral("1"));
+        click(ids::CollectSchemaButton);
+    }
+    QCOMPARE(widget<QListWidget>(ids::SchemaList)->count(), 2);
+    QCOMPARE(widget<QLineEdit>(ids::Rule)->text(), QStringLiteral("SE"));
+    QCOMPARE(window_->state().window.selectedRow(ids::SchemaList), -1);
 }
 
 void TessaroDlgTest::schema_instantiation_runs_in_the_schema_area() {
