@@ -403,11 +403,12 @@ void CTessaroDlg::connectControls() {
             connect(button, &QPushButton::clicked, this,
                     [this, control] { forwardEvent(control, Event::Click); });
         } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-            // A row chosen by mouse or keyboard becomes selected. A list that gains the focus
-            // by Tab only makes its first row current: passing through it chooses nothing.
+            // A row chosen by mouse or keyboard becomes selected, and a click below the rows
+            // selects none. A list that gains the focus by Tab only makes its first row
+            // current: passing through it chooses nothing.
             connect(list, &QListWidget::itemSelectionChanged, this, [this, control, list] {
                 const QList<QListWidgetItem*> chosen = list->selectedItems();
-                if (!chosen.isEmpty()) forwardSelection(control, list->row(chosen.front()));
+                forwardSelection(control, chosen.isEmpty() ? -1 : list->row(chosen.front()));
             });
             // A click on the row already chosen leaves the selection alone; it counts again.
             connect(list, &QAbstractItemView::pressed, this,

@@ -147,6 +147,7 @@ class TessaroDlgTest : public QObject {
     void level_buttons_follow_the_progress();
     void long_word_in_a_comment_wraps_within_the_window();
     void delete_and_reset_work_through_their_buttons();
+    void deleting_after_the_selection_was_cleared_deletes_nothing();
     void return_moves_the_focus_and_never_enters_a_line();
     void escape_does_not_close_the_window();
     void closing_with_nothing_unsaved_asks_nothing();
@@ -690,6 +691,23 @@ void TessaroDlgTest::delete_and_reset_work_through_their_buttons() {
     QVERIFY(widget(ids::CombinedHeading)->isVisible());
     QVERIFY(widget(ids::CombinedLabel)->isVisible());
     QCOMPARE(window_->state().sheet.lineCount, 0);
+}
+
+void TessaroDlgTest::deleting_after_the_selection_was_cleared_deletes_nothing() {
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(AsA)"), QStringLiteral("Beh"));
+    enterLine(QStringLiteral("Sei"), QStringLiteral("A"), QStringLiteral("AR"));
+    clickRow(ids::FormulaList, 1);
+
+    // A click below the last row takes the selection away from every line.
+    auto* formulas = widget<QListWidget>(ids::FormulaList);
+    QTest::mouseClick(formulas->viewport(), Qt::LeftButton, {},
+                      QPoint(5, formulas->viewport()->height() - 5));
+    for (int column : {ids::NumberList, ids::FormulaList, ids::RuleList})
+        QVERIFY(widget<QListWidget>(column)->selectedItems().isEmpty());
+
+    click(ids::DeleteLineButton);
+    QCOMPARE(window_->state().sheet.lineCount, 2);
+    QCOMPARE(formulas->count(), 2);
 }
 
 void TessaroDlgTest::return_moves_the_focus_and_never_enters_a_line() {
