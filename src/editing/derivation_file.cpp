@@ -1,10 +1,8 @@
 #include "editing/derivation_file.h"
 
 #include <array>
-#include <charconv>
-#include <fstream>
-#include <system_error>
 
+#include "editing/text_file.h"
 #include "formula/codepage.h"
 #include "formula/notation.h"
 #include "formula/windows1252_literal.h"
@@ -15,57 +13,6 @@ namespace tessaro {
 namespace {
 
 const std::string LineEnd = "\r\n";
-
-bool isSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// Hands out one word after another and knows the file line each one stands on.
-class WordReader {
-  public:
-    explicit WordReader(std::string_view bytes) : bytes_(bytes) {}
-
-    // The next word; empty at the end of the bytes.
-    std::string_view next() {
-        while (pos_ < bytes_.size() && isSeparator(bytes_[pos_])) {
-            const char c = bytes_[pos_++];
-            const bool crAlone = c == '\r' && (pos_ == bytes_.size() || bytes_[pos_] != '\n');
-            if (c == '\n' || crAlone) ++line_;
-        }
-        wordLine_ = line_;
-        const std::size_t start = pos_;
-        while (pos_ < bytes_.size() && !isSeparator(bytes_[pos_])) ++pos_;
-        if (pos_ > start) lastWordLine_ = line_;
-        return bytes_.substr(start, pos_ - start);
-    }
-
-    int wordLine() const { return wordLine_; }  // the line of the word last handed out
-
-    // The line a value missing at the end would have stood on: the last line, unless a word
-    // already stands on it.
-    int missingLine() const { return lastWordLine_ == line_ ? line_ + 1 : line_; }
-
-  private:
-    std::string_view bytes_;
-    std::size_t pos_ = 0;
-    int line_ = 1;
-    int wordLine_ = 1;
-    int lastWordLine_ = 0;
-};
-
-bool readInteger(std::string_view word, int& value) {
-    const char* end = word.data() + word.size();
-    auto [stop, error] = std::from_chars(word.data(), end, value);
-    return error == std::errc() && stop == end;
-}
-
-// A word as quoted in a message: cut short, so a long broken line cannot flood the notice.
-std::string quoted(std::string_view word) {
-    constexpr std::size_t Shown = 30;
-    std::string text = "„"_w1252 + std::string(word.substr(0, Shown));
-    if (word.size() > Shown) text += "…"_w1252;
-    return text + "“"_w1252;
-}
 
 // What the k-th value of a row holds, for the messages.
 const std::string& valueName(int k) {
@@ -85,11 +32,6 @@ std::string ofRow(int k, int row) {
 
 std::string missing(int line, int k, int row) {
     return "Zeile " + numberText(line) + " fehlt" + ofRow(k, row);
-}
-
-std::u16string pathText(const std::filesystem::path& path) {
-    const std::u8string utf8 = path.u8string();
-    return utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
 }
 
 }  // namespace
@@ -153,49 +95,11 @@ DerivationReading parseDerivationFile(std::string_view bytes) {
     return reading;
 }
 
-// The problem in the words of the load notice. A device or a pipe is no file, and a file far
-// larger than any the program writes is not read at all.
-std::string readWholeFile(const std::filesystem::path& path, std::string& bytes) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return "Sie lässt sich nicht öffnen."_w1252;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return "Sie lässt sich nicht öffnen."_w1252;
-    if (size > MaxFileBytes) return "Sie ist größer als 16 MB."_w1252;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "Sie lässt sich nicht öffnen."_w1252;
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size)
-        return "Sie lässt sich nicht lesen."_w1252;
-    return {};
-}
-
 DerivationReading readDerivationFile(const std::filesystem::path& path) {
     std::string bytes;
     std::string problem = readWholeFile(path, bytes);
     if (!problem.empty()) return {{}, std::move(problem)};
     return parseDerivationFile(bytes);
-}
-
-std::string replaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
-    // Written beside the target and renamed over it, so the old file is never half replaced.
-    std::filesystem::path temporary = path;
-    temporary += ".tessaro-tmp";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return "Im Ordner der Datei lässt sich nicht schreiben."_w1252;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    std::error_code error;
-    if (!out) {
-        std::filesystem::remove(temporary, error);
-        return "Beim Schreiben ist ein Fehler aufgetreten."_w1252;
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return "Die Datei lässt sich nicht ersetzen."_w1252;
-    }
-    return {};
 }
 
 std::u16string derivationLoadNotice(const std::filesystem::path& path, std::string_view problem) {

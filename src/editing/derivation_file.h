@@ -6,7 +6,7 @@
 // The reader takes CR, LF, blanks and tabs alike as separators and each text as one word.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,8 +19,6 @@ namespace tessaro {
 struct TessaroState;
 
 inline constexpr std::size_t MaxDerivationTextBytes = 32767;  // per performator, formula, rule
-inline constexpr std::uintmax_t MaxFileBytes = 16u << 20;     // derivation or list file; far
-                                                              // above any the program writes
 
 // A file read in full, or the reason why not. A file is taken whole or not at all.
 struct DerivationReading {
@@ -33,14 +31,8 @@ struct DerivationReading {
 std::string derivationFileText(const ProofSheet& sheet);        // the bytes of the file
 DerivationReading parseDerivationFile(std::string_view bytes);  // rows, or what is wrong
 
-// The file system, for both files.
-std::string readWholeFile(const std::filesystem::path& path,              // "" or the problem;
-                          std::string& bytes);                            // only a regular file
-                                                                          // up to MaxFileBytes
+// The file on disk, and the notices that name it.
 DerivationReading readDerivationFile(const std::filesystem::path& path);  // open, then parse
-std::string replaceFileContents(const std::filesystem::path& path,        // "" or the problem;
-                                std::string_view bytes);                  // the old file stays
-                                                                          // whole on failure
 std::u16string derivationLoadNotice(const std::filesystem::path& path,    // names file and
                                     std::string_view problem);            // problem
 std::u16string derivationSaveNotice(const std::filesystem::path& path, std::string_view problem);

@@ -1,14 +1,11 @@
 #include "editing/list_file.h"
 
-#include <charconv>
 #include <climits>
 #include <filesystem>
-#include <sstream>
-#include <string_view>
 
 #include "collections/collect.h"
 #include "collections/game_mode.h"
-#include "editing/derivation_file.h"
+#include "editing/text_file.h"
 #include "formula/codepage.h"
 #include "formula/windows1252_literal.h"
 #include "window/control_ids.h"
@@ -33,95 +30,34 @@ void appendCollection(std::string& text, const FormulaCollection& collection) {
 
 // ---- Reading ----
 
-struct Word {
-    enum Kind { Missing, Found, TooLong } kind = Missing;
-    std::string text;  // at most MaxListFileFormulaLength bytes
-    int line = 1;      // the file line it stands on, or a missing value would have stood on
-};
-
-bool isSeparator(int c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// Words between separators, straight from the stream, so an overlong word is never held whole.
-// Counts lines as it goes: LF, and CR not followed by LF, end a line.
-class WordReader {
-  public:
-    explicit WordReader(std::istream& in) : buffer_(in.rdbuf()) {}
-
-    Word next() {
-        Word word;
-        if (!buffer_) return word;
-        Traits::int_type c = buffer_->sgetc();
-        while (!atEnd(c) && isSeparator(c)) {
-            const Traits::int_type next = buffer_->snextc();
-            if (c == '\n' || (c == '\r' && !Traits::eq_int_type(next, '\n'))) ++line_;
-            lineEnded_ = c == '\n' || c == '\r';
-            c = next;
-        }
-        if (atEnd(c)) {
-            word.line = lineEnded_ ? line_ : line_ + 1;
-            return word;
-        }
-        word.kind = Word::Found;
-        word.line = line_;
-        lineEnded_ = false;
-        while (!atEnd(c) && !isSeparator(c)) {
-            if (word.text.size() < MaxListFileFormulaLength)
-                word.text += Traits::to_char_type(c);
-            else
-                word.kind = Word::TooLong;
-            c = buffer_->snextc();
-        }
-        return word;
-    }
-
-  private:
-    using Traits = std::istream::traits_type;
-    static bool atEnd(Traits::int_type c) { return Traits::eq_int_type(c, Traits::eof()); }
-
-    std::streambuf* buffer_;
-    int line_ = 1;
-    bool lineEnded_ = false;  // the last separator read ended a line
-};
-
-// A word as quoted in a message: cut short, so a long broken line cannot flood the notice.
-std::string quoted(const Word& word) {
-    constexpr std::size_t Shown = 30;
-    std::string text = "„"_w1252 + word.text.substr(0, Shown);
-    if (word.text.size() > Shown || word.kind == Word::TooLong) text += "…"_w1252;
-    return text + "“"_w1252;
-}
-
 // Reads value after value; the first fault is kept as the problem and ends the reading.
 class ListFileParser {
   public:
-    explicit ListFileParser(std::istream& in) : words_(in) {}
+    explicit ListFileParser(std::string_view bytes) : words_(bytes) {}
 
     // what: the value in the reader's words, e.g. "die Anzahl der Schemata".
     bool number(const std::string& what, int low, int high, const std::string& range, int& value) {
-        const Word word = words_.next();
-        if (word.kind == Word::Missing) return missing(word, what);
+        const std::string_view word = words_.next();
+        if (word.empty()) return missing(what);
         anyWord_ = true;
-        const char* end = word.text.data() + word.text.size();
+        // Held to the bound of a formula, so leading zeros cannot stretch a number past it.
         int read = 0;
-        const auto [stop, error] = std::from_chars(word.text.data(), end, read);
-        if (word.kind == Word::TooLong || error != std::errc() || stop != end || read < low ||
+        if (word.size() > MaxListFileFormulaLength || !readInteger(word, read) || read < low ||
             read > high)
-            return fail("Zeile " + numberText(word.line) + " enthält "_w1252 + quoted(word) +
-                        " statt einer ganzen Zahl " + range + " (" + what + ").");
+            return fail("Zeile " + numberText(words_.wordLine()) + " enthält "_w1252 +
+                        quoted(word) + " statt einer ganzen Zahl " + range + " (" + what + ").");
         value = read;
         return true;
     }
 
     bool formula(const std::string& what, FormulaText& formula) {
-        Word word = words_.next();
-        if (word.kind == Word::Missing) return missing(word, what);
+        const std::string_view word = words_.next();
+        if (word.empty()) return missing(what);
         anyWord_ = true;
-        if (word.kind == Word::TooLong)
-            return fail("Zeile " + numberText(word.line) +
+        if (word.size() > MaxListFileFormulaLength)
+            return fail("Zeile " + numberText(words_.wordLine()) +
                         " ist länger als 32.767 Zeichen ("_w1252 + what + ").");
-        formula = std::move(word.text);
+        formula.assign(word);
         return true;
     }
 
@@ -139,9 +75,9 @@ class ListFileParser {
     const std::string& problem() const { return problem_; }
 
   private:
-    bool missing(const Word& word, const std::string& what) {
+    bool missing(const std::string& what) {
         if (!anyWord_) return fail("Sie ist leer.");
-        return fail("Zeile " + numberText(word.line) + " fehlt (" + what + ").");
+        return fail("Zeile " + numberText(words_.missingLine()) + " fehlt (" + what + ").");
     }
 
     bool fail(std::string problem) {
@@ -155,11 +91,6 @@ class ListFileParser {
 };
 
 // ---- Notices ----
-
-std::u16string pathText(const fs::path& path) {
-    const std::u8string utf8 = path.u8string();
-    return utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
-}
 
 std::u16string loadNotice(const fs::path& path, const std::string& problem) {
     return windows1252ToUtf16("Die Datei „"_w1252) + pathText(path) +
@@ -188,10 +119,10 @@ std::string listFileText(const FormulaCollection& schemas, const FormulaCollecti
     return text;
 }
 
-ListFileReading readListFile(std::istream& in) {
+ListFileReading readListFile(std::string_view bytes) {
     ListFileReading reading;
     ListFileContent& content = reading.content;
-    ListFileParser parser(in);
+    ListFileParser parser(bytes);
     reading.ok = parser.collection("Schemata", "das Schema", content.schemas) &&
                  parser.collection("Theoreme", "das Theorem", content.theorems) &&
                  parser.number("das höchste Level"_w1252, 1, MaxLevel,
@@ -226,8 +157,7 @@ void loadCollections(TessaroState& state) {
         state.notices.push_back(loadNotice(*path, problem));
         return;
     }
-    std::istringstream in(std::move(bytes));
-    const ListFileReading reading = readListFile(in);
+    const ListFileReading reading = readListFile(bytes);
     if (!reading.ok) {
         state.notices.push_back(loadNotice(*path, reading.problem));
         return;

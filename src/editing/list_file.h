@@ -6,8 +6,8 @@
 #pragma once
 
 #include <array>
-#include <istream>
 #include <string>
+#include <string_view>
 
 #include "collections/formula_collection.h"
 #include "collections/game_state.h"
@@ -33,8 +33,8 @@ struct ListFileReading {
 
 // The format
 std::string listFileText(const FormulaCollection& schemas, const FormulaCollection& theorems,
-                         const GameState& game);  // the bytes of the file
-ListFileReading readListFile(std::istream& in);   // the whole file checked before anything counts
+                         const GameState& game);       // the bytes of the file
+ListFileReading readListFile(std::string_view bytes);  // checked whole before anything counts
 
 // The commands of buttons 1022 and 1017
 void saveCollections(TessaroState& state);  // written beside, then renamed over the target

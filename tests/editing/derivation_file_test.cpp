@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "editing/text_file.h"
 #include "formula/codepage.h"
 #include "formula/notation.h"
 #include "formula/windows1252_literal.h"

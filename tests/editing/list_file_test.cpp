@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include "collections/collect.h"
 #include "collections/level_table.h"
-#include "editing/derivation_file.h"
+#include "editing/text_file.h"
 #include "formula/codepage.h"
 #include "window/control_ids.h"
 #include "window/event_table.h"
@@ -28,8 +27,7 @@ FormulaCollection collectionOf(std::initializer_list<const char*> entries) {
 }
 
 ListFileReading read(const std::string& bytes) {
-    std::istringstream in(bytes);
-    return readListFile(in);
+    return readListFile(bytes);
 }
 
 void expectSameCollection(const FormulaCollection& actual, const FormulaCollection& expected) {
@@ -110,7 +108,11 @@ TEST(list_file_format, broken_files_name_the_problem) {
         {std::string(40000, '1'),
          "Zeile 1 enthält „111111111111111111111111111111…“ statt einer ganzen Zahl von 0 bis 99 "
          "(die Anzahl der Schemata)."},
+        {std::string(MaxListFileFormulaLength, '0') + "1\r\n",  // a small number, overlong
+         "Zeile 1 enthält „000000000000000000000000000000…“ statt einer ganzen Zahl von 0 bis 99 "
+         "(die Anzahl der Schemata)."},
         {"2\r\n(AsA)\r\n", "Zeile 3 fehlt (das Schema Nr. 2)."},
+        {"2\r\n(AsA)\r\n  \t", "Zeile 3 fehlt (das Schema Nr. 2)."},  // the blank last line
         {"1\r\n" + std::string(MaxListFileFormulaLength + 1, 'A') + "\r\n0\r\n1\r\n0\r\n",
          "Zeile 2 ist länger als 32.767 Zeichen (das Schema Nr. 1)."},
         {"0\r\n100\r\n",

@@ -1,0 +1,42 @@
+// What the derivation file and the list file share: a file read or replaced whole, and the
+// reading of its words, each with the file line it stands on.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tessaro {
+
+inline constexpr std::uintmax_t MaxFileBytes = 16u << 20;  // far above any file the program writes
+
+// The file system. A problem is German, Windows-1252, in the words of a notice.
+std::string readWholeFile(const std::filesystem::path& path,        // "" or the problem; only a
+                          std::string& bytes);                      // regular file, at most
+                                                                    // MaxFileBytes
+std::string replaceFileContents(const std::filesystem::path& path,  // "" or the problem; the old
+                                std::string_view bytes);            // file stays whole on failure
+std::u16string pathText(const std::filesystem::path& path);         // the path as a notice shows it
+
+// Words between separators (blank, tab, CR, LF). LF, and CR not followed by LF, end a line.
+class WordReader {
+  public:
+    explicit WordReader(std::string_view bytes) : bytes_(bytes) {}
+
+    std::string_view next();                    // the next word; empty at the end of the bytes
+    int wordLine() const { return wordLine_; }  // the line of the word last handed out
+    int missingLine() const;                    // the line a value missing at the end stands on
+
+  private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    int wordLine_ = 1;
+    int lastWordLine_ = 0;
+};
+
+bool readInteger(std::string_view word, int& value);  // the whole word in decimal, within int
+std::string quoted(std::string_view word);            // „word“ for a message, cut short
+
+}  // namespace tessaro
