@@ -43,8 +43,8 @@ TEST(counterexample, none_for_valid_schemas_predicate_statements_and_non_formula
 
 TEST(counterexample, every_propositional_level_formula_is_valid) {
     for (const fixtures::LevelFormula& level : fixtures::levelFormulas()) {
-        if (isPropositionalSchema(level.formula))
-            EXPECT_FALSE(falsifyingAssignment(level.formula).has_value()) << level.formula;
+        if (!isPropositionalSchema(level.formula)) continue;
+        EXPECT_FALSE(falsifyingAssignment(level.formula).has_value()) << level.formula;
     }
 }
 
