@@ -1,0 +1,110 @@
+// The derivation file on arbitrary bytes: a file is read whole or refused with a reason; what
+// is read writes back to a file that reads the same; and the proof it loads can be worked on.
+#include <cstdint>
+#include <string>
+
+#include "byte_stream.h"
+#include "editing/derivation_file.h"
+#include "fuzz_check.h"
+#include "row_decoder.h"
+#include "state_invariants.h"
+#include "temp_file_dialogs.h"
+
+namespace {
+
+using namespace tessaro;
+
+ProofSheet sheetOf(const DerivationReading& reading) {
+    ProofSheet sheet;
+    sheet.clearSheet();
+    for (std::size_t i = 0; i < reading.rows.size(); ++i) sheet.lines[i] = reading.rows[i];
+    sheet.lineCount = static_cast<int>(reading.rows.size());
+    return sheet;
+}
+
+bool sameRows(const ProofSheet& a, const ProofSheet& b) {
+    if (a.lineCount != b.lineCount) return false;
+    for (int i = 0; i < a.lineCount; ++i) {
+        const ProofLine& x = a.lines[i];
+        const ProofLine& y = b.lines[i];
+        if (x.performator != y.performator || x.formula != y.formula || x.rule != y.rule ||
+            x.applicationLines != y.applicationLines || x.available != y.available)
+            return false;
+    }
+    return true;
+}
+
+void checkFormat(const std::string& bytes) {
+    const DerivationReading reading = parseDerivationFile(bytes);
+    if (!reading.ok()) {
+        FUZZ_CHECK(reading.rows.empty());
+        return;
+    }
+    FUZZ_CHECK(reading.rows.size() <= MaxLines);
+    for (const ProofLine& line : reading.rows) {
+        FUZZ_CHECK(line.message.empty());
+        for (const std::string* text : {&line.performator, &line.formula, &line.rule})
+            FUZZ_CHECK(!text->empty() && text->size() <= MaxDerivationTextBytes);
+    }
+    const ProofSheet sheet = sheetOf(reading);
+    const std::string written = derivationFileText(sheet);
+    const DerivationReading again = parseDerivationFile(written);
+    FUZZ_CHECK(again.ok());
+    FUZZ_CHECK(sameRows(sheetOf(again), sheet));
+    FUZZ_CHECK(derivationFileText(sheetOf(again)) == written);
+}
+
+// Loads the file into a window that already holds a proof, then deletes, enters, saves and
+// resets on what was loaded.
+void checkCommands(const std::string& bytes) {
+    TessaroState state;
+    fuzz::TempFileDialogs dialogs("derivation");
+    state.fileDialogs = &dialogs;
+    for (const char* row : {"Es-gilt (AsA) Beh", "Sei A AR"}) {
+        const std::string words(row);
+        const std::size_t a = words.find(' '), b = words.rfind(' ');
+        fuzz::typeText(state, ids::Performator, words.substr(0, a));
+        fuzz::typeText(state, ids::Formula, words.substr(a + 1, b - a - 1));
+        fuzz::typeText(state, ids::Rule, words.substr(b + 1));
+        fuzz::enterAndCheck(state);
+    }
+
+    const DerivationReading reading = parseDerivationFile(bytes);
+    dialogs.write(bytes);
+    ProofSheet before = state.sheet;
+    dispatch(state, ids::LoadDerivationButton, Event::Click);
+    fuzz::checkState(state);
+    FUZZ_CHECK(sameRows(state.sheet, reading.ok() ? sheetOf(reading) : before));
+    FUZZ_CHECK(state.notices.empty() == reading.ok());
+
+    const int count = state.sheet.lineCount;
+    if (count > 1) {
+        state.window.selectRow(ids::FormulaList, count > 2 ? 1 + static_cast<int>(bytes.size()) % (count - 1) : 1);
+        dispatch(state, ids::FormulaList, Event::SelectionChanged);
+        dispatch(state, ids::DeleteLineButton, Event::Click);
+        fuzz::checkState(state);
+    }
+    fuzz::typeText(state, ids::Performator, "Also");
+    fuzz::typeText(state, ids::Formula, "(AsA)");
+    fuzz::typeText(state, ids::Rule, "W");
+    fuzz::typeText(state, ids::ApplicationLine1, std::to_string(state.sheet.lineCount - 1));
+    fuzz::enterAndCheck(state);
+
+    before = state.sheet;
+    dispatch(state, ids::SaveDerivationButton, Event::Click);
+    FUZZ_CHECK(dialogs.read() == derivationFileText(state.sheet));
+    dispatch(state, ids::ResetButton, Event::Click);
+    fuzz::checkState(state);
+    dispatch(state, ids::LoadDerivationButton, Event::Click);
+    fuzz::checkState(state);
+    FUZZ_CHECK(sameRows(state.sheet, before));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    checkFormat(bytes);
+    checkCommands(bytes);
+    return 0;
+}
