@@ -1,0 +1,129 @@
+#include "assistant/formula_parts.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "formula/analysis.h"
+#include "rules/occurrence_table.h"
+
+namespace tessaro::assistant {
+namespace {
+
+constexpr int MaxPartDepth = 12;  // the nesting of parts looked into; level formulas need far less
+
+bool isTermLetter(const FormulaText& f, std::size_t i) {
+    const char c = f[i];
+    if (std::isdigit(static_cast<unsigned char>(c))) return true;
+    // T also names a three-place predicate; a parameter is never followed by a bracket.
+    return isParameterLetter(c) && (i + 1 == f.size() || f[i + 1] != '(');
+}
+
+bool reachable(const FormulaText& f, const FormulaText& part, const std::vector<FormulaText>& terms,
+               int depth) {
+    if (f == part) return true;
+    if (depth == 0 || (f.size() <= part.size() && mainSign(f) != 'Q')) return false;
+    switch (mainSign(f)) {
+        case 'k':
+        case 'b':
+            return reachable(leftPart(f), part, terms, depth - 1) ||
+                   reachable(rightPart(f), part, terms, depth - 1);
+        case 's':
+            return reachable(rightPart(f), part, terms, depth - 1);
+        case 'n': {
+            const FormulaText inner = rightPart(f);
+            return mainSign(inner) == 'n' && reachable(rightPart(inner), part, terms, depth - 1);
+        }
+        case 'Q':
+            for (const FormulaText& t : terms) {
+                const FormulaText instance = instanceOf(f, t);
+                if (!instance.empty() && reachable(instance, part, terms, depth - 1)) return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+void collect(const FormulaText& f, const std::vector<FormulaText>& terms,
+             std::vector<FormulaText>& parts, int depth) {
+    if (std::find(parts.begin(), parts.end(), f) != parts.end()) return;
+    parts.push_back(f);
+    if (depth == 0) return;
+    switch (mainSign(f)) {
+        case 'k':
+        case 'b':
+            collect(leftPart(f), terms, parts, depth - 1);
+            collect(rightPart(f), terms, parts, depth - 1);
+            break;
+        case 's':
+            collect(rightPart(f), terms, parts, depth - 1);
+            break;
+        case 'n': {
+            const FormulaText inner = rightPart(f);
+            if (mainSign(inner) == 'n') collect(rightPart(inner), terms, parts, depth - 1);
+            break;
+        }
+        case 'Q':
+            for (const FormulaText& t : terms) {
+                const FormulaText instance = instanceOf(f, t);
+                if (!instance.empty()) collect(instance, terms, parts, depth - 1);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+char mainSign(const FormulaText& f) {
+    const int p = mainSignPosition(f);
+    return p == NoMainSign ? '\0' : f[p];
+}
+
+FormulaText leftPart(const FormulaText& f) { return componentOf(f, mainSignPosition(f), Left); }
+
+FormulaText rightPart(const FormulaText& f) { return componentOf(f, mainSignPosition(f), Right); }
+
+FormulaText joined(const FormulaText& left, char sign, const FormulaText& right) {
+    return "(" + left + sign + right + ")";
+}
+
+FormulaText negated(const FormulaText& f) { return "n" + f; }
+
+FormulaText instanceOf(const FormulaText& quantification, const FormulaText& term) {
+    const char sign = mainSign(quantification);
+    if (sign != 'Q' && sign != 'q') return {};
+    const OccurrenceTable table = buildOccurrenceTable(quantification);
+    if (table.overflowed) return {};
+    FormulaText instance = rightPart(quantification);
+    for (int slot = OccurrenceSlots - 1; slot >= 0; --slot)
+        if (table.slots[slot] != EmptySlot) instance.replace(table.slots[slot], 1, term);
+    return instance;
+}
+
+void addTerms(const FormulaText& f, std::vector<FormulaText>& terms) {
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (!isTermLetter(f, i)) continue;
+        const FormulaText t(1, f[i]);
+        if (std::find(terms.begin(), terms.end(), t) == terms.end()) terms.push_back(t);
+    }
+}
+
+std::vector<FormulaText> termsOf(const FormulaText& f) {
+    std::vector<FormulaText> terms;
+    addTerms(f, terms);
+    return terms;
+}
+
+bool isReachablePart(const FormulaText& f, const FormulaText& part,
+                     const std::vector<FormulaText>& terms) {
+    return reachable(f, part, terms, MaxPartDepth);
+}
+
+void collectParts(const FormulaText& f, const std::vector<FormulaText>& terms,
+                  std::vector<FormulaText>& parts) {
+    collect(f, terms, parts, MaxPartDepth);
+}
+
+}  // namespace tessaro::assistant

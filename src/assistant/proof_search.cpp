@@ -1,0 +1,428 @@
+#include "assistant/proof_search.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "assistant/formula_parts.h"
+#include "formula/windows1252_literal.h"
+#include "rules/identity_rules.h"
+
+namespace tessaro::assistant {
+namespace {
+
+const std::string& Suppose() {
+    static const std::string text = "Sei";
+    return text;
+}
+const std::string& Imagine() { return "Wäre"_w1252; }
+const std::string& Also() {
+    static const std::string text = "Also";
+    return text;
+}
+
+FormulaText replacedAll(FormulaText f, const FormulaText& from, const FormulaText& to) {
+    for (std::size_t p = f.find(from); p != FormulaText::npos; p = f.find(from, p + to.size()))
+        f.replace(p, from.size(), to);
+    return f;
+}
+
+bool contains(const FormulaText& f, const FormulaText& part) {
+    return f.find(part) != FormulaText::npos;
+}
+
+}  // namespace
+
+int ProofSearch::prove(const FormulaText& goal, int depth) {
+    if (const int line = w_.findAvailable(goal); line >= 0) return line;
+    if (depth <= 0 || w_.spent()) return -1;
+    w_.addStep();
+    const std::string key = memoKey('P', goal, depth);
+    if (failed_.count(key)) return -1;
+    const WorkSheet::Mark start = w_.mark();
+    using Strategy = int (ProofSearch::*)(const FormulaText&, int);
+    static constexpr Strategy Strategies[] = {
+        &ProofSearch::byExtraction, &ProofSearch::byIdentityIntroduction,
+        &ProofSearch::byReplacement, &ProofSearch::byIntroduction,
+        &ProofSearch::byIdentity,   &ProofSearch::byCases,
+        &ProofSearch::byChoice,     &ProofSearch::byReductio,
+    };
+    for (Strategy strategy : Strategies) {
+        const int line = (this->*strategy)(goal, depth);
+        if (line >= 0) return line;
+        w_.undo(start);
+        if (w_.spent()) return -1;
+    }
+    failed_.insert(key);
+    return -1;
+}
+
+int ProofSearch::asLastLine(int line) {
+    if (line < 0 || line == w_.lineCount() - 1) return line;
+    return w_.enter(Also(), w_.formula(line), "W", line, NoLine, NoLine, Idea::RepeatIntoSection);
+}
+
+int ProofSearch::refuteAssumption(int assumption, int depth) {
+    const Contradiction found = contradiction(assumption, depth);
+    if (found.last < 0) return -1;
+    return w_.enter(Also(), negated(w_.formula(assumption)), "NE", assumption, found.last, NoLine,
+                    Idea::NE, found.partner);
+}
+
+// Eliminations: the goal is a part of an available line.
+int ProofSearch::byExtraction(const FormulaText& goal, int depth) {
+    std::vector<FormulaText> terms = termsOf(goal);
+    if (terms.empty()) terms.push_back("S");  // a quantification that binds nothing
+    for (int i = w_.lineCount() - 1; i >= 0; --i) {
+        if (!w_.isAvailable(i) || !isReachablePart(w_.formula(i), goal, terms)) continue;
+        const WorkSheet::Mark start = w_.mark();
+        if (const int line = extract(i, goal, terms, depth); line >= 0) return line;
+        w_.undo(start);
+        if (w_.spent()) break;
+    }
+    return -1;
+}
+
+int ProofSearch::extract(int line, const FormulaText& goal, const std::vector<FormulaText>& terms,
+                         int depth) {
+    const FormulaText f = w_.formula(line);
+    if (f == goal) return line;
+    const WorkSheet::Mark start = w_.mark();
+    auto onward = [&](int next) {
+        const int reached = next < 0 ? -1 : extract(next, goal, terms, depth);
+        if (reached < 0) w_.undo(start);
+        return reached;
+    };
+    const FormulaText left = leftPart(f), right = rightPart(f);
+    switch (mainSign(f)) {
+        case 'k':
+            for (const FormulaText* side : {&left, &right}) {
+                if (!isReachablePart(*side, goal, terms)) continue;
+                if (const int r = onward(w_.enter(Also(), *side, "KB", line, NoLine, NoLine, Idea::KB));
+                    r >= 0)
+                    return r;
+            }
+            return -1;
+        case 's': {
+            if (!isReachablePart(right, goal, terms)) return -1;
+            const int antecedent = prove(left, depth - 1);
+            if (antecedent < 0) return -1;
+            return onward(w_.enter(Also(), right, "SB", line, antecedent, NoLine, Idea::SB));
+        }
+        case 'b':
+            for (const auto& [side, other] : {std::pair{&right, &left}, std::pair{&left, &right}}) {
+                if (!isReachablePart(*side, goal, terms)) continue;
+                const int given = prove(*other, depth - 1);
+                if (given < 0) {
+                    w_.undo(start);
+                    continue;
+                }
+                if (const int r = onward(w_.enter(Also(), *side, "BB", line, given, NoLine, Idea::BB));
+                    r >= 0)
+                    return r;
+            }
+            return -1;
+        case 'n': {
+            if (mainSign(right) != 'n') return -1;
+            const FormulaText inner = rightPart(right);
+            if (!isReachablePart(inner, goal, terms)) return -1;
+            return onward(w_.enter(Also(), inner, "NB", line, NoLine, NoLine, Idea::NB));
+        }
+        case 'Q':
+            for (const FormulaText& t : terms) {
+                const FormulaText instance = instanceOf(f, t);
+                if (instance.empty() || !isReachablePart(instance, goal, terms)) continue;
+                if (const int r = onward(w_.enter(Also(), instance, "UB", line, NoLine, NoLine, Idea::UB));
+                    r >= 0)
+                    return r;
+            }
+            return -1;
+        default:
+            return -1;
+    }
+}
+
+int ProofSearch::reach(const Part& part, int depth) {
+    if (const int line = w_.findAvailable(part.formula); line >= 0) return line;
+    std::vector<FormulaText> terms = termsOf(part.formula);
+    if (terms.empty()) terms.push_back("S");
+    return extract(part.source, part.formula, terms, depth);
+}
+
+int ProofSearch::byIdentityIntroduction(const FormulaText& goal, int) {
+    if (mainSign(goal) != '=' || leftPart(goal) != rightPart(goal)) return -1;
+    return w_.enter(Also(), goal, "IE", NoLine, NoLine, NoLine, Idea::IE);
+}
+
+// PB: an available Partikularquantifikation, an Ersatzannahme with a fresh parameter right
+// after it, the goal under it.
+int ProofSearch::byReplacement(const FormulaText& goal, int depth) {
+    for (const Part& part : parts(goal)) {
+        if (mainSign(part.formula) != 'q' || underElimination(part.formula)) continue;
+        const WorkSheet::Mark start = w_.mark();
+        int quantification = reach(part, depth - 1);
+        if (quantification >= 0 && quantification != w_.lineCount() - 1)
+            quantification = w_.enter(Also(), part.formula, "W", quantification, NoLine, NoLine,
+                                      Idea::RepeatQuantification);
+        const FormulaText parameter = freshParameter(goal);
+        int result = -1;
+        if (quantification >= 0 && !parameter.empty()) {
+            const int assumption = w_.enter(Suppose(), instanceOf(part.formula, parameter), "AR",
+                                            NoLine, NoLine, NoLine, Idea::AssumeReplacement);
+            if (assumption >= 0) {
+                eliminating_.push_back(part.formula);
+                const int last = asLastLine(prove(goal, depth - 1));
+                eliminating_.pop_back();
+                if (last >= 0)
+                    result = w_.enter(Also(), goal, "PB", quantification, assumption, last, Idea::PB);
+            }
+        }
+        if (result >= 0) return result;
+        w_.undo(start);
+        if (w_.spent()) break;
+    }
+    return -1;
+}
+
+int ProofSearch::byIntroduction(const FormulaText& goal, int depth) {
+    const FormulaText left = leftPart(goal), right = rightPart(goal);
+    switch (mainSign(goal)) {
+        case 's': {
+            const int assumption =
+                w_.enter(Suppose(), left, "AR", NoLine, NoLine, NoLine, Idea::AssumeAntecedent);
+            if (assumption < 0) return -1;
+            const int last = asLastLine(prove(right, depth - 1));
+            if (last < 0) return -1;
+            return w_.enter(Also(), goal, "SE", assumption, last, NoLine, Idea::SE);
+        }
+        case 'k': {
+            const int first = prove(left, depth - 1);
+            const int second = first < 0 ? -1 : prove(right, depth - 1);
+            if (second < 0) return -1;
+            return w_.enter(Also(), goal, "KE", first, second, NoLine, Idea::KE);
+        }
+        case 'b': {
+            const int forth = prove(joined(left, 's', right), depth - 1);
+            const int back = forth < 0 ? -1 : prove(joined(right, 's', left), depth - 1);
+            if (back < 0) return -1;
+            return w_.enter(Also(), goal, "BE", forth, back, NoLine, Idea::BE);
+        }
+        case 'n': {
+            const int assumption =
+                w_.enter(Imagine(), right, "AR", NoLine, NoLine, NoLine, Idea::AssumeToRefute);
+            if (assumption < 0) return -1;
+            return refuteAssumption(assumption, depth - 1);
+        }
+        case 'Q': {
+            const FormulaText parameter = freshParameter(goal);
+            if (parameter.empty()) return -1;
+            const int instance = prove(instanceOf(goal, parameter), depth - 1);
+            if (instance < 0) return -1;
+            return w_.enter(Also(), goal, "UE", instance, NoLine, NoLine, Idea::UE);
+        }
+        default:
+            return -1;
+    }
+}
+
+// IB: along an identity (L=R), from the goal with R put back to L; or along (R=L), proven first.
+int ProofSearch::byIdentity(const FormulaText& goal, int depth) {
+    if (termsOf(goal).empty()) return -1;
+    for (const Part& part : parts(goal)) {
+        if (mainSign(part.formula) != '=') continue;
+        const FormulaText l = leftPart(part.formula), r = rightPart(part.formula);
+        if (l == r) continue;
+        for (bool reversed : {false, true}) {
+            const FormulaText& from = reversed ? l : r;
+            const FormulaText& to = reversed ? r : l;
+            if (!contains(goal, from)) continue;
+            const FormulaText premise = replacedAll(goal, from, to);
+            if (premise == goal || !substituteIdentity(from, to, premise, goal, '=')) continue;
+            const WorkSheet::Mark start = w_.mark();
+            const int identity =
+                reversed ? prove(joined(r, '=', l), depth - 1) : reach(part, depth - 1);
+            const int given = identity < 0 ? -1 : prove(premise, depth - 1);
+            if (given >= 0) {
+                const int line = w_.enter(Also(), goal, "IB", identity, given, NoLine, Idea::IB);
+                if (line >= 0) return line;
+            }
+            w_.undo(start);
+            if (w_.spent()) return -1;
+        }
+    }
+    return -1;
+}
+
+// AB: for an available Adjunktion, the goal from each Adjunkt.
+int ProofSearch::byCases(const FormulaText& goal, int depth) {
+    for (const Part& part : parts(goal)) {
+        if (mainSign(part.formula) != 'a' || underElimination(part.formula)) continue;
+        const FormulaText left = leftPart(part.formula), right = rightPart(part.formula);
+        if (w_.findAvailable(left) >= 0 || w_.findAvailable(right) >= 0) continue;
+        const WorkSheet::Mark start = w_.mark();
+        const int adjunction = reach(part, depth - 1);
+        eliminating_.push_back(part.formula);
+        const int first = adjunction < 0 ? -1 : caseSubjunction(left, goal, depth);
+        const int second = first < 0 ? -1 : caseSubjunction(right, goal, depth);
+        eliminating_.pop_back();
+        if (second >= 0) {
+            const int line = w_.enter(Also(), goal, "AB", adjunction, first, second, Idea::AB);
+            if (line >= 0) return line;
+        }
+        w_.undo(start);
+        if (w_.spent()) break;
+    }
+    return -1;
+}
+
+int ProofSearch::caseSubjunction(const FormulaText& adjunct, const FormulaText& goal, int depth) {
+    const FormulaText subjunction = joined(adjunct, 's', goal);
+    if (const int line = w_.findAvailable(subjunction); line >= 0) return line;
+    const int assumption = w_.enter(Suppose(), adjunct, "AR", NoLine, NoLine, NoLine, Idea::AssumeCase);
+    if (assumption < 0) return -1;
+    const int last = asLastLine(prove(goal, depth - 1));
+    if (last < 0) return -1;
+    return w_.enter(Also(), subjunction, "SE", assumption, last, NoLine, Idea::SE);
+}
+
+// AE and PE: one Adjunkt, or one instance, is enough.
+int ProofSearch::byChoice(const FormulaText& goal, int depth) {
+    const WorkSheet::Mark start = w_.mark();
+    if (mainSign(goal) == 'a') {
+        for (const FormulaText& adjunct : {leftPart(goal), rightPart(goal)}) {
+            const int given = prove(adjunct, depth - 1);
+            if (given >= 0) {
+                const int line = w_.enter(Also(), goal, "AE", given, NoLine, NoLine, Idea::AE);
+                if (line >= 0) return line;
+            }
+            w_.undo(start);
+            if (w_.spent()) break;
+        }
+        return -1;
+    }
+    if (mainSign(goal) != 'q') return -1;
+    std::vector<FormulaText> witnesses;
+    for (const FormulaText& t : knownTerms(goal))
+        if (isParameterLetter(t[0])) witnesses.push_back(t);
+    if (const FormulaText fresh = freshParameter(goal); !fresh.empty()) witnesses.push_back(fresh);
+    for (const FormulaText& t : witnesses) {
+        const int given = prove(instanceOf(goal, t), depth - 1);
+        if (given >= 0) {
+            const int line = w_.enter(Also(), goal, "PE", given, NoLine, NoLine, Idea::PE);
+            if (line >= 0) return line;
+        }
+        w_.undo(start);
+        if (w_.spent()) break;
+    }
+    return -1;
+}
+
+// The indirect proof: the opposite of the goal leads to a contradiction.
+int ProofSearch::byReductio(const FormulaText& goal, int depth) {
+    if (mainSign(goal) == 'n') return -1;  // NE introduces a negation directly
+    const int assumption =
+        w_.enter(Imagine(), negated(goal), "AR", NoLine, NoLine, NoLine, Idea::AssumeOpposite);
+    if (assumption < 0) return -1;
+    const int doubled = refuteAssumption(assumption, depth - 1);
+    if (doubled < 0) return -1;
+    return w_.enter(Also(), goal, "NB", doubled, NoLine, NoLine, Idea::NB);
+}
+
+// A formula and its negation inside the section of the assumption, the last line one of them.
+ProofSearch::Contradiction ProofSearch::contradiction(int assumption, int depth) {
+    if (depth <= 0 || w_.spent()) return {};
+    w_.addStep();
+    const FormulaText opposite = negated(w_.formula(assumption));
+    const std::string key = memoKey('R', w_.formula(assumption), depth);
+    if (failed_.count(key)) return {};
+    const WorkSheet::Mark start = w_.mark();
+    std::vector<Part> candidates;
+    for (const Part& part : parts(opposite))
+        if (mainSign(part.formula) == 'n') candidates.push_back(part);
+    // Pairs already on the sheet first.
+    std::stable_sort(candidates.begin(), candidates.end(), [&](const Part& x, const Part& y) {
+        return (w_.findAvailable(rightPart(x.formula)) >= 0) > (w_.findAvailable(rightPart(y.formula)) >= 0);
+    });
+    for (const Part& part : candidates) {
+        const int negative = reach(part, depth - 1);
+        const int positive = negative < 0 ? -1 : prove(rightPart(part.formula), depth - 1);
+        if (positive >= 0) {
+            const Contradiction found = inSection(assumption, positive, negative);
+            if (found.last >= 0) return found;
+        }
+        w_.undo(start);
+        if (w_.spent()) return {};
+    }
+    // A case distinction whose every case refutes the assumption.
+    for (auto strategy : {&ProofSearch::byReplacement, &ProofSearch::byCases}) {
+        const int last = asLastLine((this->*strategy)(opposite, depth));
+        if (last >= 0) return {last, assumption};
+        w_.undo(start);
+        if (w_.spent()) return {};
+    }
+    failed_.insert(key);
+    return {};
+}
+
+// NE finds the partner of the last line from the assumption on: lines before it are repeated.
+ProofSearch::Contradiction ProofSearch::inSection(int assumption, int positive, int negative) {
+    if (positive < assumption) positive = w_.enter(Also(), w_.formula(positive), "W", positive,
+                                                   NoLine, NoLine, Idea::RepeatIntoSection);
+    if (positive < 0) return {};
+    if (negative < assumption) negative = w_.enter(Also(), w_.formula(negative), "W", negative,
+                                                   NoLine, NoLine, Idea::RepeatIntoSection);
+    if (negative < 0) return {};
+    const int last = w_.lineCount() - 1;
+    if (positive == last) return {positive, negative};
+    if (negative == last) return {negative, positive};
+    const int copy = asLastLine(negative);
+    if (copy < 0) return {};
+    return {copy, positive};
+}
+
+std::vector<FormulaText> ProofSearch::knownTerms(const FormulaText& goal) const {
+    std::vector<FormulaText> terms = termsOf(goal);
+    for (int i = 0; i < w_.lineCount(); ++i)
+        if (w_.isAvailable(i)) addTerms(w_.formula(i), terms);
+    if (terms.empty())
+        if (const FormulaText fresh = freshParameter(goal); !fresh.empty()) terms.push_back(fresh);
+    return terms;
+}
+
+std::vector<ProofSearch::Part> ProofSearch::parts(const FormulaText& goal) const {
+    const std::vector<FormulaText> terms = knownTerms(goal);
+    std::vector<Part> result;
+    std::vector<FormulaText> seen;
+    for (int i = w_.lineCount() - 1; i >= 0; --i) {
+        if (!w_.isAvailable(i)) continue;
+        std::vector<FormulaText> reached;
+        collectParts(w_.formula(i), terms, reached);
+        for (FormulaText& f : reached) {
+            if (std::find(seen.begin(), seen.end(), f) != seen.end()) continue;
+            seen.push_back(f);
+            result.push_back({std::move(f), i});
+        }
+    }
+    return result;
+}
+
+FormulaText ProofSearch::freshParameter(const FormulaText& goal) const {
+    for (char p : std::string("STUVWXYZ")) {
+        bool used = contains(goal, std::string(1, p));
+        for (int i = 0; i < w_.lineCount() && !used; ++i)
+            used = contains(w_.formula(i), std::string(1, p));
+        if (!used) return std::string(1, p);
+    }
+    return {};
+}
+
+bool ProofSearch::underElimination(const FormulaText& f) const {
+    return std::find(eliminating_.begin(), eliminating_.end(), f) != eliminating_.end();
+}
+
+std::string ProofSearch::memoKey(char kind, const FormulaText& goal, int depth) const {
+    std::size_t h = w_.contextHash();
+    for (const FormulaText& f : eliminating_) h = h * 131 + std::hash<std::string>{}(f);
+    return kind + std::to_string(depth) + "|" + std::to_string(h) + "|" + goal;
+}
+
+}  // namespace tessaro::assistant

@@ -1,0 +1,64 @@
+// The goal-directed search: eliminations forward from the available lines, introductions
+// backwards from the goal, case distinctions (AB, PB), identity, and the indirect proof as the
+// classical fallback. Every line goes through the checker on the work sheet; a failed attempt
+// is taken back.
+#pragma once
+
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "assistant/work_sheet.h"
+
+namespace tessaro::assistant {
+
+class ProofSearch {
+  public:
+    explicit ProofSearch(WorkSheet& sheet) : w_(sheet) {}
+
+    // An available line holding the goal, reached within depth nested subgoals; -1 otherwise.
+    int prove(const FormulaText& goal, int depth);
+    // Closes the section of the last open assumption with NE; the NE line, or -1.
+    int refuteAssumption(int assumption, int depth);
+    // The line itself when it is the last one, else a W copy of it; -1 when refused.
+    int asLastLine(int line);
+
+  private:
+    struct Part {
+        FormulaText formula;
+        int source;  // the available line it is reached from
+    };
+    struct Contradiction {
+        int last = -1;
+        int partner = NoLine;
+    };
+
+    int byExtraction(const FormulaText& goal, int depth);
+    int byIdentityIntroduction(const FormulaText& goal, int depth);
+    int byReplacement(const FormulaText& goal, int depth);
+    int byIntroduction(const FormulaText& goal, int depth);
+    int byIdentity(const FormulaText& goal, int depth);
+    int byCases(const FormulaText& goal, int depth);
+    int byChoice(const FormulaText& goal, int depth);
+    int byReductio(const FormulaText& goal, int depth);
+
+    int extract(int line, const FormulaText& goal, const std::vector<FormulaText>& terms, int depth);
+    int reach(const Part& part, int depth);                // an available line holding the part
+    int caseSubjunction(const FormulaText& adjunct, const FormulaText& goal, int depth);
+    Contradiction contradiction(int assumption, int depth);
+    Contradiction inSection(int assumption, int positive, int negative);
+
+    std::vector<FormulaText> knownTerms(const FormulaText& goal) const;
+    std::vector<Part> parts(const FormulaText& goal) const;
+    FormulaText freshParameter(const FormulaText& goal) const;  // absent from every line; "" if none
+    bool underElimination(const FormulaText& f) const;
+    std::string memoKey(char kind, const FormulaText& goal, int depth) const;
+
+    WorkSheet& w_;
+    std::unordered_set<std::string> failed_;
+    std::vector<FormulaText> eliminating_;  // Adjunktionen and Partikularquantifikationen being
+                                            // taken apart on the current branch
+};
+
+}  // namespace tessaro::assistant

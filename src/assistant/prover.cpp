@@ -1,0 +1,93 @@
+#include "assistant/prover.h"
+
+#include "assistant/continuation_plan.h"
+#include "assistant/counterexample.h"
+#include "assistant/proof_search.h"
+#include "assistant/pruning.h"
+#include "assistant/replay.h"
+#include "assistant/work_sheet.h"
+#include "formula/analysis.h"
+#include "formula/kinds.h"
+#include "formula/windows1252_literal.h"
+#include "rules/availability.h"
+
+namespace tessaro {
+namespace {
+
+constexpr int MaxDepth = 16;         // nested subgoals; the level formulas need at most about ten
+constexpr long StepBudget = 60000;   // lines tried and subgoals opened, per call
+
+bool isStatementSheet(const ProofSheet& sheet) {
+    if (sheet.lineCount < 1 || sheet.lineCount > MaxLines) return false;
+    const ProofLine& statement = sheet.lines[0];
+    return statement.performator == "Es-gilt" && statement.rule == "Beh" &&
+           isWellFormedFormula(statement.formula) && freeVariables(statement.formula).empty();
+}
+
+// The last line as the sheet under entry, so that the open-assumption search ends with it.
+ProofSheet lastLineUnderEntry(const ProofSheet& sheet) {
+    ProofSheet probe = sheet;
+    probe.lineCount -= 1;
+    return probe;
+}
+
+bool isComplete(const ProofSheet& sheet) {
+    if (sheet.lineCount < 2) return false;
+    const ProofSheet probe = lastLineUnderEntry(sheet);
+    const ProofLine& last = probe.lines[probe.lineCount];
+    return last.available && last.formula == sheet.lines[0].formula &&
+           lastAvailableAssumption(probe) == 0;
+}
+
+bool hasOpenAssumption(const ProofSheet& sheet) {
+    return sheet.lineCount >= 2 && lastAvailableAssumption(lastLineUnderEntry(sheet)) != 0;
+}
+
+std::optional<std::vector<ProofStep>> verified(const ProofSheet& sheet,
+                                               const assistant::WorkSheet& work) {
+    for (bool onlyNeeded : {true, false}) {
+        std::vector<ProofStep> steps = assistant::stepsOf(work, onlyNeeded);
+        if (assistant::completesProof(sheet, steps)) return steps;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<ProofStep>> findContinuation(const ProofSheet& sheet) {
+    if (!isStatementSheet(sheet)) return std::nullopt;
+    if (isComplete(sheet)) return std::vector<ProofStep>{};
+    if (falsifyingAssignment(sheet.lines[0].formula)) return std::nullopt;
+
+    assistant::WorkSheet work(sheet, StepBudget);
+    assistant::ProofSearch search(work);
+    const assistant::WorkSheet::Mark start = work.mark();
+    for (int depth = 1; depth <= MaxDepth && !work.spent(); ++depth) {
+        for (bool guessIntent : {true, false}) {
+            if (!guessIntent && !hasOpenAssumption(sheet)) break;
+            if (assistant::continueProof(work, search, depth, guessIntent))
+                return verified(sheet, work);
+            work.undo(start);
+        }
+    }
+    return std::nullopt;
+}
+
+ProofSheet statementSheet(const FormulaText& statement) {
+    ProofSheet sheet;
+    sheet.clearSheet();
+    ProofLine& line = sheet.lines[0];
+    line.performator = "Es-gilt";
+    line.formula = statement;
+    line.rule = "Beh";
+    line.available = false;
+    line.message = "viel Spaß"_w1252;
+    sheet.lineCount = 1;
+    return sheet;
+}
+
+std::optional<std::vector<ProofStep>> findProof(const FormulaText& statement) {
+    return findContinuation(statementSheet(statement));
+}
+
+}  // namespace tessaro

@@ -1,0 +1,35 @@
+// The proof assistant: a continuation of the proof on the sheet that the checker admits
+// line by line and that ends complete.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formula/notation.h"
+#include "proof/proof_sheet.h"
+
+namespace tessaro {
+
+struct ProofStep {
+    std::string performator;                  // "Sei", "Also", "Wäre" (Windows-1252)
+    FormulaText formula;                      // internal notation
+    std::string rule;                         // "AR", "SE", ...
+    std::array<int, 3> applicationLines{NoLine, NoLine, NoLine};
+    std::string idea;                         // one German sentence (Windows-1252): why this step
+};
+
+// A continuation of the proof on the sheet (line 0 a statement "Es-gilt", lines 1..lineCount-1
+// as entered): lines that the checker admits one after another and whose last line completes the
+// proof. Nothing when none is found within the search bound. Never uses "Anz" or "ZR1".
+// A sheet that is already complete needs no further line: the continuation is empty.
+std::optional<std::vector<ProofStep>> findContinuation(const ProofSheet& sheet);
+
+// A complete proof of a closed statement from an empty sheet, or nothing.
+std::optional<std::vector<ProofStep>> findProof(const FormulaText& statement);
+
+// The sheet with the statement as line 0, as the line entry command leaves it.
+ProofSheet statementSheet(const FormulaText& statement);
+
+}  // namespace tessaro

@@ -1,0 +1,60 @@
+#include "assistant/work_sheet.h"
+
+#include <functional>
+
+#include "proof/admission.h"
+
+namespace tessaro::assistant {
+
+WorkSheet::WorkSheet(const ProofSheet& sheet, long stepBudget)
+    : sheet_(sheet), firstNewLine_(sheet.lineCount), budget_(stepBudget) {}
+
+WorkSheet::Mark WorkSheet::mark() const {
+    Mark m{sheet_.lineCount, {}};
+    for (int i = 0; i < sheet_.lineCount; ++i) m.available[i] = sheet_.lines[i].available;
+    return m;
+}
+
+void WorkSheet::undo(const Mark& m) {
+    sheet_.lineCount = m.lineCount;
+    for (int i = 0; i < m.lineCount; ++i) sheet_.lines[i].available = m.available[i];
+}
+
+int WorkSheet::enter(const std::string& performator, const FormulaText& formula,
+                     const std::string& rule, int a, int b, int c, Idea idea, int partner) {
+    const int n = sheet_.lineCount;
+    if (spent() || n >= MaxLines) return -1;
+    ++steps_;
+    const Mark before = mark();
+    ProofLine& line = sheet_.lines[n];
+    line.performator = performator;
+    line.formula = formula;
+    line.rule = rule;
+    line.applicationLines = {a, b, c};
+    line.available = true;
+    line.message.clear();
+    checkLine(sheet_);
+    // A line the checker rewrote closes a section the search did not plan to close.
+    if (!line.available || line.rule != rule) {
+        undo(before);
+        return -1;
+    }
+    notes_[n] = {idea, partner};
+    sheet_.lineCount = n + 1;
+    return n;
+}
+
+int WorkSheet::findAvailable(const FormulaText& f) const {
+    for (int i = sheet_.lineCount - 1; i >= 0; --i)
+        if (sheet_.lines[i].available && sheet_.lines[i].formula == f) return i;
+    return -1;
+}
+
+std::size_t WorkSheet::contextHash() const {
+    std::size_t h = 0;
+    for (int i = 0; i < sheet_.lineCount; ++i)
+        if (sheet_.lines[i].available) h += std::hash<std::string>{}(sheet_.lines[i].formula) * 31 + 7;
+    return h;
+}
+
+}  // namespace tessaro::assistant

@@ -1,0 +1,56 @@
+// The sheet the search writes on: every line goes through the real admission checks, and
+// any number of lines can be taken back to an earlier mark.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <string>
+
+#include "assistant/step_ideas.h"
+#include "proof/proof_sheet.h"
+
+namespace tessaro::assistant {
+
+struct LineNote {
+    Idea idea = Idea::SE;
+    int partner = NoLine;  // NE: the line that contradicts the last one of the section
+};
+
+class WorkSheet {
+  public:
+    struct Mark {
+        int lineCount;
+        std::bitset<MaxLines> available;
+    };
+
+    WorkSheet(const ProofSheet& sheet, long stepBudget);
+
+    Mark mark() const;
+    void undo(const Mark& mark);   // lines from the mark on are gone, availability as it was
+
+    // Enters a line through the checks; its index, or -1 when the checker refuses it, rewrites
+    // it as another rule, the sheet is full or the step budget is spent.
+    int enter(const std::string& performator, const FormulaText& formula, const std::string& rule,
+              int a, int b, int c, Idea idea, int partner = NoLine);
+
+    int findAvailable(const FormulaText& f) const;   // the latest available line holding f, or -1
+    bool isAvailable(int i) const { return sheet_.lines[i].available; }
+    const FormulaText& formula(int i) const { return sheet_.lines[i].formula; }
+    int lineCount() const { return sheet_.lineCount; }
+    int firstNewLine() const { return firstNewLine_; }
+    const ProofSheet& sheet() const { return sheet_; }
+    const LineNote& note(int i) const { return notes_[i]; }
+
+    bool spent() const { return steps_ >= budget_; }
+    void addStep() { ++steps_; }
+    std::size_t contextHash() const;               // of the set of available formulas
+
+  private:
+    ProofSheet sheet_;
+    std::array<LineNote, MaxLines> notes_{};
+    int firstNewLine_;
+    long steps_ = 0;
+    long budget_;
+};
+
+}  // namespace tessaro::assistant
