@@ -70,7 +70,7 @@ void checkPerformatorAndRule(ProofLine& line, int n) {
 void checkFormulaSyntax(ProofLine& line) {
     if (!bracketsBalanced(line.formula))
         add(line, " Keine korrekte Formel: Der Ausdruck ist nicht korrekt geklammert.");
-    else if (!isWellFormedFormula(line.formula))
+    else if (!isEnterableFormula(line.formula))
         add(line,
             " Keine korrekte Formel: s. Syntaxregeln für die Bildungsvorschriften korrekter "
             "Formeln."_w1252);
@@ -136,6 +136,10 @@ void checkLine(ProofSheet& sheet) {
     if (!line.available) return;
     if (n != 0) checkRule(sheet);
     if (line.available) isProofComplete(sheet);
+}
+
+bool isEnterableFormula(const FormulaText& f) {
+    return f.find_first_of(" \t\r\n") == FormulaText::npos && isWellFormedFormula(f);
 }
 
 bool checkFirstLine(ProofSheet& sheet) {

@@ -13,4 +13,8 @@ void checkLine(ProofSheet& sheet);
 // The extra performator check of line 0; false refuses the line.
 bool checkFirstLine(ProofSheet& sheet);
 
+// Well formed, and one word: the syntax takes anything behind a term and a one-place letter
+// ("1F 2"), but both files keep each value as one word between blanks, tabs and line ends.
+bool isEnterableFormula(const FormulaText& f);
+
 }  // namespace tessaro

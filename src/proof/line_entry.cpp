@@ -46,7 +46,7 @@ void treatStartingLine(TessaroState& state) {
     ProofLine& line = state.sheet.lines[0];
     const FormulaText& f = line.formula;
     if (!checkFirstLine(state.sheet)) return;
-    if (!isWellFormedFormula(f)) return markUnavailable(line, "Keine korrekte Formel");
+    if (!isEnterableFormula(f)) return markUnavailable(line, "Keine korrekte Formel");
     const FormulaText free = freeVariables(f);
     if (!free.empty()) {
         line.available = false;
