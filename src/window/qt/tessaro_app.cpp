@@ -2,7 +2,6 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include "window/qt/tessaro_dlg.h"
 
@@ -11,16 +10,14 @@ namespace tessaro {
 CTessaroApp::CTessaroApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tessaro"));
     setApplicationVersion(QStringLiteral(TESSARO_VERSION));
+    // Qt's own dialogs (file dialogs, message box buttons) speak German like the rest of the
+    // window when Qt's translations are installed; without them they stay English.
+    if (qtTexts_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtTexts_);
 }
 
 int CTessaroApp::run() {
-    // Qt's own dialogs (file dialogs, message box buttons) speak German like the rest of the
-    // window when Qt's translations are installed; without them they stay English.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&qtTexts);
-
     CTessaroDlg window;
     window.exec();
     return 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace tessaro {
 
@@ -12,6 +13,9 @@ class CTessaroApp : public QApplication {
     CTessaroApp(int& argc, char** argv);
 
     int run();  // shows the main window until it closes; the program's exit code
+
+  private:
+    QTranslator qtTexts_;  // Qt's own German texts, when installed
 };
 
 }  // namespace tessaro
