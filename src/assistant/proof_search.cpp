@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
 #include "assistant/formula_parts.h"
 #include "formula/windows1252_literal.h"
@@ -38,21 +39,42 @@ int ProofSearch::prove(const FormulaText& goal, int depth) {
     w_.addStep();
     const std::string key = memoKey('P', goal, depth);
     if (failed_.count(key)) return -1;
+    // The same goal again with nothing new available: going round in a circle.
+    const std::string pursuit = memoKey('P', goal, 0);
+    if (std::find(pursued_.begin(), pursued_.end(), pursuit) != pursued_.end()) return -1;
+    pursued_.push_back(pursuit);
+    const int line = firstSuccess(goal, depth);
+    pursued_.pop_back();
+    if (line < 0 && !w_.spent()) failed_.insert(key);
+    return line;
+}
+
+int ProofSearch::firstSuccess(const FormulaText& goal, int depth) {
     const WorkSheet::Mark start = w_.mark();
     using Strategy = int (ProofSearch::*)(const FormulaText&, int);
-    static constexpr Strategy Strategies[] = {
+    // The introductions of s, k, b, n and Q can always be tried first and lose nothing; case
+    // distinctions and the indirect proof are kept for the other goals.
+    static constexpr Strategy Invertible[] = {&ProofSearch::byExtraction, &ProofSearch::byIntroduction};
+    // A Konjunktion of goals that each need the same case distinction is shorter with one.
+    static constexpr Strategy Conjunction[] = {&ProofSearch::byExtraction, &ProofSearch::byCases,
+                                               &ProofSearch::byIntroduction};
+    static constexpr Strategy Others[] = {
         &ProofSearch::byExtraction, &ProofSearch::byIdentityIntroduction,
-        &ProofSearch::byReplacement, &ProofSearch::byIntroduction,
-        &ProofSearch::byIdentity,   &ProofSearch::byCases,
-        &ProofSearch::byChoice,     &ProofSearch::byReductio,
+        &ProofSearch::byReplacement, &ProofSearch::byIdentity,
+        &ProofSearch::byCases,      &ProofSearch::byChoice,
+        &ProofSearch::byReductio,
     };
-    for (Strategy strategy : Strategies) {
+    const char sign = mainSign(goal);
+    const bool invertible = sign == 's' || sign == 'k' || sign == 'b' || sign == 'n' || sign == 'Q';
+    const std::span<const Strategy> strategies = sign == 'k' ? std::span<const Strategy>(Conjunction)
+                                                 : invertible  ? std::span<const Strategy>(Invertible)
+                                                               : std::span<const Strategy>(Others);
+    for (Strategy strategy : strategies) {
         const int line = (this->*strategy)(goal, depth);
         if (line >= 0) return line;
         w_.undo(start);
         if (w_.spent()) return -1;
     }
-    failed_.insert(key);
     return -1;
 }
 
@@ -87,6 +109,11 @@ int ProofSearch::extract(int line, const FormulaText& goal, const std::vector<Fo
     const FormulaText f = w_.formula(line);
     if (f == goal) return line;
     const WorkSheet::Mark start = w_.mark();
+    // An elimination whose result is on the sheet already goes on from there.
+    auto eliminated = [&](const FormulaText& result, const char* rule, int b, Idea idea) {
+        const int there = w_.findAvailable(result);
+        return there >= 0 ? there : w_.enter(Also(), result, rule, line, b, NoLine, idea);
+    };
     auto onward = [&](int next) {
         const int reached = next < 0 ? -1 : extract(next, goal, terms, depth);
         if (reached < 0) w_.undo(start);
@@ -97,7 +124,7 @@ int ProofSearch::extract(int line, const FormulaText& goal, const std::vector<Fo
         case 'k':
             for (const FormulaText* side : {&left, &right}) {
                 if (!isReachablePart(*side, goal, terms)) continue;
-                if (const int r = onward(w_.enter(Also(), *side, "KB", line, NoLine, NoLine, Idea::KB));
+                if (const int r = onward(eliminated(*side, "KB", NoLine, Idea::KB));
                     r >= 0)
                     return r;
             }
@@ -106,7 +133,7 @@ int ProofSearch::extract(int line, const FormulaText& goal, const std::vector<Fo
             if (!isReachablePart(right, goal, terms)) return -1;
             const int antecedent = prove(left, depth - 1);
             if (antecedent < 0) return -1;
-            return onward(w_.enter(Also(), right, "SB", line, antecedent, NoLine, Idea::SB));
+            return onward(eliminated(right, "SB", antecedent, Idea::SB));
         }
         case 'b':
             for (const auto& [side, other] : {std::pair{&right, &left}, std::pair{&left, &right}}) {
@@ -116,7 +143,7 @@ int ProofSearch::extract(int line, const FormulaText& goal, const std::vector<Fo
                     w_.undo(start);
                     continue;
                 }
-                if (const int r = onward(w_.enter(Also(), *side, "BB", line, given, NoLine, Idea::BB));
+                if (const int r = onward(eliminated(*side, "BB", given, Idea::BB));
                     r >= 0)
                     return r;
             }
@@ -125,13 +152,13 @@ int ProofSearch::extract(int line, const FormulaText& goal, const std::vector<Fo
             if (mainSign(right) != 'n') return -1;
             const FormulaText inner = rightPart(right);
             if (!isReachablePart(inner, goal, terms)) return -1;
-            return onward(w_.enter(Also(), inner, "NB", line, NoLine, NoLine, Idea::NB));
+            return onward(eliminated(inner, "NB", NoLine, Idea::NB));
         }
         case 'Q':
             for (const FormulaText& t : terms) {
                 const FormulaText instance = instanceOf(f, t);
                 if (instance.empty() || !isReachablePart(instance, goal, terms)) continue;
-                if (const int r = onward(w_.enter(Also(), instance, "UB", line, NoLine, NoLine, Idea::UB));
+                if (const int r = onward(eliminated(instance, "UB", NoLine, Idea::UB));
                     r >= 0)
                     return r;
             }

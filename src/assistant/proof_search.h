@@ -34,6 +34,7 @@ class ProofSearch {
         int partner = NoLine;
     };
 
+    int firstSuccess(const FormulaText& goal, int depth);  // the strategies for the goal in turn
     int byExtraction(const FormulaText& goal, int depth);
     int byIdentityIntroduction(const FormulaText& goal, int depth);
     int byReplacement(const FormulaText& goal, int depth);
@@ -57,6 +58,7 @@ class ProofSearch {
 
     WorkSheet& w_;
     std::unordered_set<std::string> failed_;
+    std::vector<std::string> pursued_;      // goals, with their context, on the current branch
     std::vector<FormulaText> eliminating_;  // Adjunktionen and Partikularquantifikationen being
                                             // taken apart on the current branch
 };

@@ -5,9 +5,8 @@
 
 namespace tessaro::assistant {
 
-bool completesProof(const ProofSheet& start, const std::vector<ProofStep>& steps) {
-    if (steps.empty() || start.lineCount + static_cast<int>(steps.size()) > MaxLines) return false;
-    ProofSheet sheet = start;
+bool enterSteps(ProofSheet& sheet, const std::vector<ProofStep>& steps) {
+    if (steps.empty() || sheet.lineCount + static_cast<int>(steps.size()) > MaxLines) return false;
     bool complete = false;
     for (const ProofStep& step : steps) {
         const int n = sheet.lineCount;
@@ -20,12 +19,19 @@ bool completesProof(const ProofSheet& start, const std::vector<ProofStep>& steps
         line.message.clear();
         checkLine(sheet);
         if (!line.available || line.rule != step.rule || line.performator != step.performator ||
-            line.applicationLines != step.applicationLines)
+            line.applicationLines != step.applicationLines) {
+            sheet.clearLine(n);
             return false;
-        complete = isProofComplete(sheet);
+        }
+        complete = !line.message.empty() && isProofComplete(sheet);
         sheet.lineCount = n + 1;
     }
     return complete;
+}
+
+bool completesProof(const ProofSheet& start, const std::vector<ProofStep>& steps) {
+    ProofSheet sheet = start;
+    return enterSteps(sheet, steps);
 }
 
 }  // namespace tessaro::assistant

@@ -8,6 +8,11 @@
 
 namespace tessaro::assistant {
 
-bool completesProof(const ProofSheet& sheet, const std::vector<ProofStep>& steps);
+// Enters the steps on the sheet, each as the line entry command stores an admitted line; true
+// when every step is admitted unchanged and the last completes the proof. A refused step
+// stays out, and the steps after it are not entered.
+bool enterSteps(ProofSheet& sheet, const std::vector<ProofStep>& steps);
+
+bool completesProof(const ProofSheet& sheet, const std::vector<ProofStep>& steps);  // on a copy
 
 }  // namespace tessaro::assistant

@@ -1,6 +1,8 @@
 #include "assistant/work_sheet.h"
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "proof/admission.h"
 
@@ -50,10 +52,15 @@ int WorkSheet::findAvailable(const FormulaText& f) const {
     return -1;
 }
 
+// Over the distinct formulas: a repeated line brings nothing new.
 std::size_t WorkSheet::contextHash() const {
-    std::size_t h = 0;
+    std::vector<std::size_t> hashes;
     for (int i = 0; i < sheet_.lineCount; ++i)
-        if (sheet_.lines[i].available) h += std::hash<std::string>{}(sheet_.lines[i].formula) * 31 + 7;
+        if (sheet_.lines[i].available) hashes.push_back(std::hash<std::string>{}(sheet_.lines[i].formula));
+    std::sort(hashes.begin(), hashes.end());
+    hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
+    std::size_t h = hashes.size();
+    for (std::size_t x : hashes) h = h * 1000003 + x;
     return h;
 }
 
