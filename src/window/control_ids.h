@@ -10,6 +10,7 @@ inline constexpr int Rule = 1003;                 // rule field
 inline constexpr int ApplicationLine1 = 1004;     // integer field, slot 1
 inline constexpr int EnterButton = 1005;          // "Enter"
 inline constexpr int Message = 1006;              // message of the last line entered
+inline constexpr int HintButton = 1007;           // "Tipp": the assistant's next line
 inline constexpr int ApplicationLine2 = 1008;     // integer field, slot 2
 inline constexpr int ApplicationLine3 = 1009;     // integer field, slot 3
 inline constexpr int NumberList = 1010;           // proof column: number, mark, performator

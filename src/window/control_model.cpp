@@ -27,6 +27,7 @@ constexpr ControlDesign Designs[] = {
     {ids::ApplicationLine2, K::IntegerEdit, u"", true, false},
     {ids::ApplicationLine3, K::IntegerEdit, u"", true, false},
     {ids::EnterButton, K::Button, u"Enter", true, true},
+    {ids::HintButton, K::Button, u"Tipp", true, false},
     {ids::DeleteLineButton, K::Button, u"Zeile löschen", true, true},
     {ids::ResetButton, K::Button, u"Reset", true, true},
     {ids::NumberList, K::ListBox, u"", true, true},

@@ -11,6 +11,7 @@
 #include "proof/line_entry.h"
 #include "window/control_ids.h"
 #include "window/formula_preview.h"
+#include "window/hint_button.h"
 #include "window/tessaro_state.h"
 
 namespace tessaro {
@@ -20,6 +21,7 @@ namespace {
 // application-line fields, clicks on the message) are received and ignored.
 constexpr EventEntry Events[] = {
     {ids::EnterButton, Event::Click, enterLine},
+    {ids::HintButton, Event::Click, showHint},
     {ids::Rule, Event::TextChanged, watchRuleField},
     {ids::Formula, Event::TextChanged, updateFormulaPreview},
     {ids::FormulaList, Event::SelectionChanged, appendLineFormula},
@@ -51,6 +53,7 @@ bool dispatch(TessaroState& state, int controlId, Event event) {
     for (const EventEntry& entry : Events) {
         if (entry.controlId != controlId || entry.event != event) continue;
         entry.handler(state);
+        refreshHintButton(state);  // whatever the command did to the sheet, the button follows
         return true;
     }
     return false;

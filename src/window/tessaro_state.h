@@ -12,6 +12,7 @@
 #include "proof/proof_sheet.h"
 #include "window/control_model.h"
 #include "window/file_dialogs.h"
+#include "window/hint_button.h"
 
 namespace tessaro {
 
@@ -27,6 +28,7 @@ struct TessaroState {
     InstantiationState instantiation;
     CommentCounters commentCounters;
     ControlModel window;
+    HintPlan hintPlan;                       // the proof the last "Tipp" came from
 
     FileDialogs* fileDialogs = &cancellingDialogs;  // never null
     std::vector<std::u16string> notices;     // messages for a message box; the window takes them

@@ -70,7 +70,7 @@ TEST(event_table, every_event_has_one_handler) {
         EXPECT_NE(entry.handler, nullptr) << entry.controlId;
         EXPECT_TRUE(seen.insert({entry.controlId, entry.event}).second) << entry.controlId;
     }
-    EXPECT_EQ(seen.size(), 20u);
+    EXPECT_EQ(seen.size(), 21u);
 }
 
 }  // namespace

@@ -305,6 +305,7 @@ QLayout* CTessaroDlg::createEntryArea() {
     area->addWidget(comment);
     area->addSpacing(16);
     area->addWidget(control(ids::EnterButton), 0, Qt::AlignVCenter);
+    area->addWidget(control(ids::HintButton), 0, Qt::AlignVCenter);
     area->addSpacing(16);
     area->addLayout(editing);
     area->addStretch();
