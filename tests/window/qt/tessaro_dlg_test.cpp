@@ -147,6 +147,7 @@ class TessaroDlgTest : public QObject {
     void level_buttons_follow_the_progress();
     void long_word_in_a_comment_wraps_within_the_window();
     void delete_and_reset_work_through_their_buttons();
+    void tipp_fills_the_fields_and_enter_takes_the_line();
     void deleting_after_the_selection_was_cleared_deletes_nothing();
     void return_moves_the_focus_and_never_enters_a_line();
     void escape_does_not_close_the_window();
@@ -691,6 +692,25 @@ void TessaroDlgTest::delete_and_reset_work_through_their_buttons() {
     QVERIFY(widget(ids::CombinedHeading)->isVisible());
     QVERIFY(widget(ids::CombinedLabel)->isVisible());
     QCOMPARE(window_->state().sheet.lineCount, 0);
+}
+
+void TessaroDlgTest::tipp_fills_the_fields_and_enter_takes_the_line() {
+    QVERIFY(!widget(ids::HintButton)->isEnabled());
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("((AkB)sA)"), QStringLiteral("Beh"));
+    QVERIFY(widget(ids::HintButton)->isEnabled());
+    click(ids::HintButton);
+    QCOMPARE(widget<QLineEdit>(ids::Performator)->text(), QStringLiteral("Sei"));
+    QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("(AkB)"));
+    QCOMPARE(widget<QLineEdit>(ids::Rule)->text(), QStringLiteral("AR"));
+    QVERIFY(!widget<QLabel>(ids::Comment)->text().isEmpty());
+    QCOMPARE(window_->state().sheet.lineCount, 1);  // suggested, not entered
+
+    click(ids::EnterButton);
+    QCOMPARE(window_->state().sheet.lineCount, 2);
+    click(ids::HintButton);
+    QCOMPARE(widget<QLineEdit>(ids::Rule)->text(), QStringLiteral("KB"));
+    QCOMPARE(widget<QLineEdit>(ids::ApplicationLine1)->text(), QStringLiteral("1"));
+    QVERIFY(widget(ids::ApplicationLine1)->isEnabled());
 }
 
 void TessaroDlgTest::deleting_after_the_selection_was_cleared_deletes_nothing() {
