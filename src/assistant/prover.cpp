@@ -15,7 +15,7 @@ namespace tessaro {
 namespace {
 
 constexpr int MaxDepth = 16;         // nested subgoals; the level formulas need at most about ten
-constexpr long StepBudget = 2000000;   // lines tried and subgoals opened, per call
+constexpr long StepBudget = 5000;      // lines tried and subgoals opened, per call
 
 bool isStatementSheet(const ProofSheet& sheet) {
     if (sheet.lineCount < 1 || sheet.lineCount > MaxLines) return false;

@@ -42,6 +42,7 @@ class WorkSheet {
     const LineNote& note(int i) const { return notes_[i]; }
 
     bool spent() const { return steps_ >= budget_; }
+    long steps() const { return steps_; }
     void addStep() { ++steps_; }
     std::size_t contextHash() const;               // of the set of available formulas
 
