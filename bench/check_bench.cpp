@@ -1,5 +1,6 @@
 // tessaro-check's checking core over 1,000 saved proofs of level formulas, in one process:
-// each file is read, parsed and re-entered line by line into a fresh window.
+// each file is read, parsed and re-entered line by line into a fresh window. Once six short
+// hand-written proofs in turn, once the prover's proofs of all 84 level formulas in turn.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "assistant/prover.h"
 #include "cli/check_run.h"
+#include "editing/derivation_file.h"
+#include "level_formulas.h"
+#include "proof/admission.h"
 
 namespace {
 
@@ -67,20 +72,42 @@ std::string fileText(const std::vector<Line>& proof) {
     return text;
 }
 
-// 1,000 saved proofs in a temporary folder, the six proofs in turn.
-std::vector<fs::path> savedProofs() {
+
+// The prover's proofs of all 84 level formulas, saved as "Ableitung speichern" saves them.
+std::vector<std::string> levelProofFiles() {
+    std::vector<std::string> texts;
+    for (const fixtures::LevelFormula& level : fixtures::levelFormulas()) {
+        const std::optional<std::vector<ProofStep>> proof = findProof(level.formula);
+        if (!proof) continue;
+        ProofSheet sheet = statementSheet(level.formula);
+        for (const ProofStep& step : *proof) {
+            ProofLine& line = sheet.lines[sheet.lineCount];
+            line.performator = step.performator;
+            line.formula = step.formula;
+            line.rule = step.rule;
+            line.applicationLines = step.applicationLines;
+            line.available = true;
+            checkLine(sheet);
+            ++sheet.lineCount;
+        }
+        texts.push_back(derivationFileText(sheet));
+    }
+    return texts;
+}
+
+// 1,000 saved proofs in a temporary folder, the given file texts in turn.
+std::vector<fs::path> savedFiles(const std::vector<std::string>& texts) {
     const fs::path dir = fs::temp_directory_path() / "tessaro-check-bench";
     fs::create_directories(dir);
     std::vector<fs::path> files;
     for (int i = 0; i < 1000; ++i) {
         files.push_back(dir / ("beweis" + std::to_string(i) + ".txt"));
-        std::ofstream(files.back(), std::ios::binary) << fileText(Proofs[i % Proofs.size()]);
+        std::ofstream(files.back(), std::ios::binary) << texts[i % texts.size()];
     }
     return files;
 }
 
-void BM_CheckThousandSavedProofs(benchmark::State& state) {
-    const std::vector<fs::path> files = savedProofs();
+void checkThousandFiles(benchmark::State& state, const std::vector<fs::path>& files) {
     for (auto _ : state) {
         for (const fs::path& file : files) {
             const cli::FileCheck check = cli::checkFile(file);
@@ -91,6 +118,19 @@ void BM_CheckThousandSavedProofs(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(files.size()));
     fs::remove_all(files.front().parent_path());
 }
+
+void BM_CheckThousandSavedProofs(benchmark::State& state) {
+    std::vector<std::string> texts;
+    for (const std::vector<Line>& proof : Proofs) texts.push_back(fileText(proof));
+    checkThousandFiles(state, savedFiles(texts));
+}
 BENCHMARK(BM_CheckThousandSavedProofs)->Unit(benchmark::kMillisecond);
+
+void BM_CheckThousandLevelProofs(benchmark::State& state) {
+    const std::vector<std::string> texts = levelProofFiles();
+    state.counters["formulas"] = static_cast<double>(texts.size());
+    checkThousandFiles(state, savedFiles(texts));
+}
+BENCHMARK(BM_CheckThousandLevelProofs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
