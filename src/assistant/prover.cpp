@@ -15,7 +15,8 @@ namespace tessaro {
 namespace {
 
 constexpr int MaxDepth = 16;         // nested subgoals; the level formulas need at most about ten
-constexpr long StepBudget = 5000;      // lines tried and subgoals opened, per call
+// Lines tried and subgoals opened per call; the level formulas need at most about 1,200.
+constexpr long StepBudget = 3000;
 
 bool isStatementSheet(const ProofSheet& sheet) {
     if (sheet.lineCount < 1 || sheet.lineCount > MaxLines) return false;
