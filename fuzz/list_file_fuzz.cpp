@@ -76,9 +76,9 @@ void choose(TessaroState& state, int list, int row) {
     fuzz::checkState(state);
 }
 
-// Loads the file, in game mode when its size is odd, and plays with what it brought: takes a
-// theorem and a schema (instantiated letter by letter), enters them, moves through the levels,
-// starts a level formula, saves and loads again.
+// Loads the file, in game mode when its size is odd, and plays with what it brought: proves
+// and collects (AsA), takes a theorem and a schema (instantiated letter by letter), enters
+// them, moves through the levels, starts a level formula, saves and loads again.
 void checkCommands(const std::string& bytes) {
     TessaroState state;
     fuzz::TempFileDialogs dialogs("list");
@@ -100,10 +100,20 @@ void checkCommands(const std::string& bytes) {
         if (gameMode) FUZZ_CHECK(state.game.currentLevel == state.game.highestLevel);
     }
 
-    fuzz::typeText(state, ids::Performator, "Es-gilt");
-    fuzz::typeText(state, ids::Formula, "(AsA)");
-    fuzz::typeText(state, ids::Rule, "Beh");
-    fuzz::enterAndCheck(state);
+    for (const char* line : {"Es-gilt (AsA) Beh", "Sei A AR", "Also (AsA) SE 1 1"}) {
+        const std::string words(line);
+        const std::size_t a = words.find(' '), b = words.find(' ', a + 1),
+                          c = words.find(' ', b + 1);
+        fuzz::typeText(state, ids::Performator, words.substr(0, a));
+        fuzz::typeText(state, ids::Formula, words.substr(a + 1, b - a - 1));
+        fuzz::typeText(state, ids::Rule, words.substr(b + 1, c - b - 1));
+        if (c != std::string::npos) {
+            fuzz::typeText(state, ids::ApplicationLine1, "1");
+            fuzz::typeText(state, ids::ApplicationLine2, "1");
+        }
+        fuzz::enterAndCheck(state);
+    }
+    click(state, ids::CollectSchemaButton);  // into a collection that may be full
     choose(state, ids::TheoremList, 0);
     fuzz::enterAndCheck(state);
     choose(state, ids::SchemaList, static_cast<int>(bytes.size() % 3));

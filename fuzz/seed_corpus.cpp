@@ -117,6 +117,9 @@ void derivationSeeds(const std::filesystem::path& folder) {
     Corpus corpus(folder, "derivation_file_fuzz");
     corpus.add("0\r\n");
     for (const Proof& proof : proofs()) corpus.add(derivationFileText(sheetOf(proof)));
+    Proof full = proofs()[0];  // a full sheet: the row under entry is gone
+    while (full.size() < MaxLines) full.push_back({1, "A", "AR", {}});
+    corpus.add(derivationFileText(sheetOf(full)));
 }
 
 void listSeeds(const std::filesystem::path& folder) {
@@ -134,6 +137,10 @@ void listSeeds(const std::filesystem::path& folder) {
     const std::string full = listFileText(schemas, theorems, game);
     corpus.add(full);
     corpus.add(full + "\n");  // odd and even sizes: loaded in game mode and outside it
+    while (schemas.count < MaxCollectionEntries) schemas.entries[schemas.count++] = "(AsA)";
+    while (theorems.count < MaxCollectionEntries) theorems.entries[theorems.count++] = "Qx(x=x)";
+    game.highestLevel = MaxLevel;
+    corpus.add(listFileText(schemas, theorems, game));  // both collections full
 }
 
 void windowSeeds(const std::filesystem::path& folder) {

@@ -57,6 +57,15 @@ void listRoundTrip(TessaroState& state, fuzz::TempFileDialogs& dialogs) {
                before);
 }
 
+// Every line of a proof built in the window cites only lines before it: entered lines are
+// checked, and deleting a line renumbers the citations behind it. (A derivation file made by
+// hand may cite anything; here files come only from the window's own saves.)
+void checkCitations(const TessaroState& state) {
+    for (int i = 0; i < state.sheet.lineCount; ++i)
+        for (int cited : state.sheet.lines[i].applicationLines)
+            FUZZ_CHECK(cited == NoLine || (cited >= 0 && cited < i));
+}
+
 void run(TessaroState& state, fuzz::TempFileDialogs& dialogs, fuzz::ByteReader& in) {
     switch (static_cast<Command>(in.byte() % CommandCount)) {
         case TypeAndEnter: fuzz::typeRow(state, in); return fuzz::enterAndCheck(state);
@@ -108,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         state.notices.clear();  // the window shows them and lets them go
         run(state, dialogs, in);
         fuzz::checkState(state);
+        checkCitations(state);
     }
     return 0;
 }
