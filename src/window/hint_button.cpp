@@ -5,7 +5,6 @@
 #include "collections/ready_line.h"
 #include "formula/codepage.h"
 #include "formula/windows1252_literal.h"
-#include "proof/completion.h"
 #include "window/control_ids.h"
 #include "window/tessaro_state.h"
 
@@ -17,15 +16,6 @@ constexpr int ApplicationLineFields[] = {ids::ApplicationLine1, ids::Application
 
 bool sheetHoldsStatement(const ProofSheet& sheet) {
     return sheet.lineCount >= 1 && sheet.lines[0].performator == "Es-gilt";
-}
-
-// The last entered line already completed the proof.
-bool proofFinished(const ProofSheet& sheet) {
-    if (sheet.lineCount < 2) return false;
-    ProofSheet lastLineUnderEntry = sheet;
-    --lastLineUnderEntry.lineCount;
-    return lastLineUnderEntry.lines[lastLineUnderEntry.lineCount].available &&
-           isProofComplete(lastLineUnderEntry);
 }
 
 void sayInComment(TessaroState& state, const std::string& text) {
@@ -45,12 +35,11 @@ bool followsPlan(const ProofSheet& sheet, const HintPlan& plan) {
     return true;
 }
 
-bool makePlan(const ProofSheet& sheet, HintPlan& plan) {
-    const std::optional<std::vector<ProofStep>> continuation = findContinuation(sheet);
-    if (!continuation || continuation->empty()) return false;
+void makePlan(const ProofSheet& sheet, const std::vector<ProofStep>& continuation,
+              HintPlan& plan) {
     plan.rows.assign(sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount);
     plan.ideas.assign(plan.rows.size(), std::string());
-    for (const ProofStep& step : *continuation) {
+    for (const ProofStep& step : continuation) {
         ProofLine row;
         row.performator = step.performator;
         row.formula = step.formula;
@@ -59,7 +48,6 @@ bool makePlan(const ProofSheet& sheet, HintPlan& plan) {
         plan.rows.push_back(row);
         plan.ideas.push_back(step.idea);
     }
-    return true;
 }
 
 }  // namespace
@@ -67,19 +55,23 @@ bool makePlan(const ProofSheet& sheet, HintPlan& plan) {
 void showHint(TessaroState& state) {
     const ProofSheet& sheet = state.sheet;
     if (!sheetHoldsStatement(sheet)) return;
-    if (proofFinished(sheet)) {
-        sayInComment(state, "Der Beweis ist schon vollständig."_w1252);
-        return;
-    }
     if (const std::optional<std::string> counterexample = counterexampleText(sheet.lines[0].formula)) {
         sayInComment(state, *counterexample);
         return;
     }
     HintPlan& plan = state.hintPlan;
-    if (!followsPlan(sheet, plan) && !makePlan(sheet, plan)) {
+    if (!followsPlan(sheet, plan)) {
         plan = {};
-        sayInComment(state, "Kein Tipp gefunden."_w1252);
-        return;
+        const std::optional<std::vector<ProofStep>> continuation = findContinuation(sheet);
+        if (!continuation) {
+            sayInComment(state, "Kein Tipp gefunden."_w1252);
+            return;
+        }
+        if (continuation->empty()) {
+            sayInComment(state, "Der Beweis ist schon vollständig."_w1252);
+            return;
+        }
+        makePlan(sheet, *continuation, plan);
     }
     const ProofLine& step = plan.rows[sheet.lineCount];
     const std::string& idea = plan.ideas[sheet.lineCount];
