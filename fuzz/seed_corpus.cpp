@@ -158,6 +158,25 @@ void windowSeeds(const std::filesystem::path& folder) {
         out.byte(TakeTheorem).byte(0).byte(Enter);
         corpus.add(out.bytes());
     }
+    // A proof filled to the last row, with a schema instantiation running while it fills.
+    for (bool dialogueRunning : {false, true}) {
+        ByteWriter out;
+        for (const SeedRow& row : proofs()[0]) {
+            out.byte(TypeAndEnter);
+            writeRow(out, row);
+        }
+        out.byte(CollectSchema);
+        for (int line = 3; line < MaxLines; ++line) {
+            if (dialogueRunning && line == MaxLines - 1) out.byte(TakeSchema).byte(0);
+            out.byte(TypeAndEnter);
+            writeRow(out, {1, "A", "AR", {}});
+        }
+        out.byte(AcceptConcrete).byte(TextSelector).text("nA").byte(Enter);
+        out.byte(TakeSchema).byte(0).byte(AcceptConcrete).byte(TextSelector).text("B");
+        out.byte(DerivationRoundTrip).byte(DeleteLine).byte(5).byte(TakeSchema).byte(0);
+        out.byte(AcceptConcrete).byte(TextSelector).text("B").byte(Enter).byte(ListRoundTrip);
+        corpus.add(out.bytes());
+    }
     ByteWriter game;
     game.byte(ToggleGameMode).byte(ChooseLevelFormula).byte(0).byte(Enter);
     for (const SeedRow& row : proofs()[0]) {
