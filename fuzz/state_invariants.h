@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formula/codepage.h"
+#include "formula/preview.h"
 #include "formula/windows1252_literal.h"
 #include "fuzz_check.h"
 #include "window/control_ids.h"
@@ -44,6 +45,9 @@ inline void checkState(const TessaroState& state) {
         FUZZ_CHECK(line.message.empty());
         for (int slot : line.applicationLines) FUZZ_CHECK(slot == NoLine);
     }
+
+    // The preview shows the formula field as it stands.
+    FUZZ_CHECK(window.text(ids::Preview) == formulaPreviewText(window.text(ids::Formula)));
 
     checkCollection(window, state.schemaCollection, ids::SchemaList);
     checkCollection(window, state.theoremCollection, ids::TheoremList);
