@@ -10,6 +10,12 @@ namespace tessaro::assistant {
 namespace {
 
 constexpr int MaxPartDepth = 12;  // the nesting of parts looked into; level formulas need far less
+// The work of a walk, counted per part looked at and weighted by its length, since each part
+// is scanned for its main sign. Universal quantifications branch over every known term, so the
+// walk can grow as terms^depth; past this much work it stops and reports what it has.
+constexpr long MaxVisits = 4096;
+
+long visitCost(const FormulaText& f) { return 1 + static_cast<long>(f.size() / 32); }
 
 bool isTermLetter(const FormulaText& f, std::size_t i) {
     const char c = f[i];
@@ -19,24 +25,25 @@ bool isTermLetter(const FormulaText& f, std::size_t i) {
 }
 
 bool reachable(const FormulaText& f, const FormulaText& part, const std::vector<FormulaText>& terms,
-               int depth) {
+               int depth, long& visits) {
     if (f == part) return true;
+    if ((visits += visitCost(f)) > MaxVisits) return false;
     if (depth == 0 || (f.size() <= part.size() && mainSign(f) != 'Q')) return false;
     switch (mainSign(f)) {
         case 'k':
         case 'b':
-            return reachable(leftPart(f), part, terms, depth - 1) ||
-                   reachable(rightPart(f), part, terms, depth - 1);
+            return reachable(leftPart(f), part, terms, depth - 1, visits) ||
+                   reachable(rightPart(f), part, terms, depth - 1, visits);
         case 's':
-            return reachable(rightPart(f), part, terms, depth - 1);
+            return reachable(rightPart(f), part, terms, depth - 1, visits);
         case 'n': {
             const FormulaText inner = rightPart(f);
-            return mainSign(inner) == 'n' && reachable(rightPart(inner), part, terms, depth - 1);
+            return mainSign(inner) == 'n' && reachable(rightPart(inner), part, terms, depth - 1, visits);
         }
         case 'Q':
             for (const FormulaText& t : terms) {
                 const FormulaText instance = instanceOf(f, t);
-                if (!instance.empty() && reachable(instance, part, terms, depth - 1)) return true;
+                if (!instance.empty() && reachable(instance, part, terms, depth - 1, visits)) return true;
             }
             return false;
         default:
@@ -45,28 +52,29 @@ bool reachable(const FormulaText& f, const FormulaText& part, const std::vector<
 }
 
 void collect(const FormulaText& f, const std::vector<FormulaText>& terms,
-             std::vector<FormulaText>& parts, int depth) {
+             std::vector<FormulaText>& parts, int depth, long& visits) {
+    if ((visits += visitCost(f)) > MaxVisits) return;
     if (std::find(parts.begin(), parts.end(), f) != parts.end()) return;
     parts.push_back(f);
     if (depth == 0) return;
     switch (mainSign(f)) {
         case 'k':
         case 'b':
-            collect(leftPart(f), terms, parts, depth - 1);
-            collect(rightPart(f), terms, parts, depth - 1);
+            collect(leftPart(f), terms, parts, depth - 1, visits);
+            collect(rightPart(f), terms, parts, depth - 1, visits);
             break;
         case 's':
-            collect(rightPart(f), terms, parts, depth - 1);
+            collect(rightPart(f), terms, parts, depth - 1, visits);
             break;
         case 'n': {
             const FormulaText inner = rightPart(f);
-            if (mainSign(inner) == 'n') collect(rightPart(inner), terms, parts, depth - 1);
+            if (mainSign(inner) == 'n') collect(rightPart(inner), terms, parts, depth - 1, visits);
             break;
         }
         case 'Q':
             for (const FormulaText& t : terms) {
                 const FormulaText instance = instanceOf(f, t);
-                if (!instance.empty()) collect(instance, terms, parts, depth - 1);
+                if (!instance.empty()) collect(instance, terms, parts, depth - 1, visits);
             }
             break;
         default:
@@ -117,13 +125,18 @@ std::vector<FormulaText> termsOf(const FormulaText& f) {
 }
 
 bool isReachablePart(const FormulaText& f, const FormulaText& part,
-                     const std::vector<FormulaText>& terms) {
-    return reachable(f, part, terms, MaxPartDepth);
+                     const std::vector<FormulaText>& terms, long& visits) {
+    long walked = 0;
+    const bool reached = reachable(f, part, terms, MaxPartDepth, walked);
+    visits += walked;
+    return reached;
 }
 
 void collectParts(const FormulaText& f, const std::vector<FormulaText>& terms,
-                  std::vector<FormulaText>& parts) {
-    collect(f, terms, parts, MaxPartDepth);
+                  std::vector<FormulaText>& parts, long& visits) {
+    long walked = 0;
+    collect(f, terms, parts, MaxPartDepth, walked);
+    visits += walked;
 }
 
 }  // namespace tessaro::assistant

@@ -22,12 +22,13 @@ FormulaText instanceOf(const FormulaText& quantification, const FormulaText& ter
 std::vector<FormulaText> termsOf(const FormulaText& f);     // parameters and digits, each once
 void addTerms(const FormulaText& f, std::vector<FormulaText>& terms);
 
-// Whether eliminations (KB, SB, BB, NB, UB with one of the terms) lead from f to part.
+// Whether eliminations (KB, SB, BB, NB, UB with one of the terms) lead from f to part. Adds the
+// work done (parts looked at, weighted by length) to visits; a walk stops after a few thousand.
 bool isReachablePart(const FormulaText& f, const FormulaText& part,
-                     const std::vector<FormulaText>& terms);
+                     const std::vector<FormulaText>& terms, long& visits);
 
 // Every formula eliminations reach from f, universal quantifications instantiated with the terms.
 void collectParts(const FormulaText& f, const std::vector<FormulaText>& terms,
-                  std::vector<FormulaText>& parts);
+                  std::vector<FormulaText>& parts, long& visits);
 
 }  // namespace tessaro::assistant

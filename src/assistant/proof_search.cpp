@@ -90,12 +90,20 @@ int ProofSearch::refuteAssumption(int assumption, int depth) {
                     Idea::NE, found.partner);
 }
 
+bool ProofSearch::reaches(const FormulaText& f, const FormulaText& goal,
+                          const std::vector<FormulaText>& terms) const {
+    long visits = 0;
+    const bool reached = isReachablePart(f, goal, terms, visits);
+    w_.chargeVisits(visits);
+    return reached;
+}
+
 // Eliminations: the goal is a part of an available line.
 int ProofSearch::byExtraction(const FormulaText& goal, int depth) {
     std::vector<FormulaText> terms = termsOf(goal);
     if (terms.empty()) terms.push_back("S");  // a quantification that binds nothing
     for (int i = w_.lineCount() - 1; i >= 0; --i) {
-        if (!w_.isAvailable(i) || !isReachablePart(w_.formula(i), goal, terms)) continue;
+        if (!w_.isAvailable(i) || !reaches(w_.formula(i), goal, terms)) continue;
         const WorkSheet::Mark start = w_.mark();
         if (const int line = extract(i, goal, terms, depth); line >= 0) return line;
         w_.undo(start);
@@ -123,21 +131,21 @@ int ProofSearch::extract(int line, const FormulaText& goal, const std::vector<Fo
     switch (mainSign(f)) {
         case 'k':
             for (const FormulaText* side : {&left, &right}) {
-                if (!isReachablePart(*side, goal, terms)) continue;
+                if (!reaches(*side, goal, terms)) continue;
                 if (const int r = onward(eliminated(*side, "KB", NoLine, Idea::KB));
                     r >= 0)
                     return r;
             }
             return -1;
         case 's': {
-            if (!isReachablePart(right, goal, terms)) return -1;
+            if (!reaches(right, goal, terms)) return -1;
             const int antecedent = prove(left, depth - 1);
             if (antecedent < 0) return -1;
             return onward(eliminated(right, "SB", antecedent, Idea::SB));
         }
         case 'b':
             for (const auto& [side, other] : {std::pair{&right, &left}, std::pair{&left, &right}}) {
-                if (!isReachablePart(*side, goal, terms)) continue;
+                if (!reaches(*side, goal, terms)) continue;
                 const int given = prove(*other, depth - 1);
                 if (given < 0) {
                     w_.undo(start);
@@ -151,13 +159,13 @@ int ProofSearch::extract(int line, const FormulaText& goal, const std::vector<Fo
         case 'n': {
             if (mainSign(right) != 'n') return -1;
             const FormulaText inner = rightPart(right);
-            if (!isReachablePart(inner, goal, terms)) return -1;
+            if (!reaches(inner, goal, terms)) return -1;
             return onward(eliminated(inner, "NB", NoLine, Idea::NB));
         }
         case 'Q':
             for (const FormulaText& t : terms) {
                 const FormulaText instance = instanceOf(f, t);
-                if (instance.empty() || !isReachablePart(instance, goal, terms)) continue;
+                if (instance.empty() || !reaches(instance, goal, terms)) continue;
                 if (const int r = onward(eliminated(instance, "UB", NoLine, Idea::UB));
                     r >= 0)
                     return r;
@@ -422,7 +430,9 @@ std::vector<ProofSearch::Part> ProofSearch::parts(const FormulaText& goal) const
     for (int i = w_.lineCount() - 1; i >= 0; --i) {
         if (!w_.isAvailable(i)) continue;
         std::vector<FormulaText> reached;
-        collectParts(w_.formula(i), terms, reached);
+        long visits = 0;
+        collectParts(w_.formula(i), terms, reached, visits);
+        w_.chargeVisits(visits);
         for (FormulaText& f : reached) {
             if (std::find(seen.begin(), seen.end(), f) != seen.end()) continue;
             seen.push_back(f);

@@ -50,6 +50,9 @@ class ProofSearch {
     Contradiction contradiction(int assumption, int depth);
     Contradiction inSection(int assumption, int positive, int negative);
 
+    // isReachablePart, with the parts it looked at charged to the step budget.
+    bool reaches(const FormulaText& f, const FormulaText& goal,
+                 const std::vector<FormulaText>& terms) const;
     std::vector<FormulaText> knownTerms(const FormulaText& goal) const;
     std::vector<Part> parts(const FormulaText& goal) const;
     FormulaText freshParameter(const FormulaText& goal) const;  // absent from every line; "" if none

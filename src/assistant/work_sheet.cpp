@@ -17,6 +17,17 @@ WorkSheet::Mark WorkSheet::mark() const {
     return m;
 }
 
+// A check takes time in proportion to the formulas it reads: the line's and its cited lines'.
+// Every line of a level proof costs one step; a line over a formula the size of the whole
+// field costs hundreds, so that a search over such formulas ends within a fraction of a second
+// instead of running through thousands of slow checks.
+long WorkSheet::checkingCost(const FormulaText& formula, std::array<int, 3> cited) const {
+    std::size_t characters = formula.size();
+    for (int i : cited)
+        if (i >= 0 && i < sheet_.lineCount) characters += sheet_.lines[i].formula.size();
+    return std::max<long>(1, static_cast<long>(characters / CharactersPerStep));
+}
+
 void WorkSheet::undo(const Mark& m) {
     sheet_.lineCount = m.lineCount;
     for (int i = 0; i < m.lineCount; ++i) sheet_.lines[i].available = m.available[i];
@@ -26,7 +37,7 @@ int WorkSheet::enter(const std::string& performator, const FormulaText& formula,
                      const std::string& rule, int a, int b, int c, Idea idea, int partner) {
     const int n = sheet_.lineCount;
     if (spent() || n >= MaxLines) return -1;
-    ++steps_;
+    steps_ += checkingCost(formula, {a, b, c});
     const Mark before = mark();
     ProofLine& line = sheet_.lines[n];
     line.performator = performator;

@@ -41,16 +41,22 @@ class WorkSheet {
     const ProofSheet& sheet() const { return sheet_; }
     const LineNote& note(int i) const { return notes_[i]; }
 
-    bool spent() const { return steps_ >= budget_; }
-    long steps() const { return steps_; }
+    bool spent() const { return steps() >= budget_; }
+    long steps() const { return steps_ + visits_ / VisitsPerStep; }
     void addStep() { ++steps_; }
+    void chargeVisits(long parts) { visits_ += parts; }  // parts of formulas looked at
     std::size_t contextHash() const;               // of the set of available formulas
 
   private:
+    static constexpr std::size_t CharactersPerStep = 128;
+    static constexpr long VisitsPerStep = 64;
+    long checkingCost(const FormulaText& formula, std::array<int, 3> cited) const;
+
     ProofSheet sheet_;
     std::array<LineNote, MaxLines> notes_{};
     int firstNewLine_;
     long steps_ = 0;
+    long visits_ = 0;
     long budget_;
 };
 
