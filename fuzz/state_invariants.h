@@ -11,6 +11,16 @@
 
 namespace tessaro::fuzz {
 
+// How many application-line fields a rule opens, from the first on.
+inline int openFields(const std::string& rule) {
+    if (rule == "AB" || rule == "PB") return 3;
+    for (const char* two : {"NE", "SE", "KE", "SB", "BE", "BB", "IB"})
+        if (rule == two) return 2;
+    for (const char* one : {"KB", "AE", "NB", "W", "UB", "UE", "PE"})
+        if (rule == one) return 1;
+    return 0;
+}
+
 inline void checkList(const ControlModel& window, int id) {
     const int rows = static_cast<int>(window.rows(id).size());
     FUZZ_CHECK(window.selectedRow(id) >= -1 && window.selectedRow(id) < rows);
@@ -45,6 +55,16 @@ inline void checkState(const TessaroState& state) {
         FUZZ_CHECK(line.message.empty());
         for (int slot : line.applicationLines) FUZZ_CHECK(slot == NoLine);
     }
+
+    // The rule field decides which application-line fields are open.
+    const int open = openFields(utf16ToWindows1252(window.text(ids::Rule)));
+    FUZZ_CHECK(window.isEnabled(ids::ApplicationLine1) == (open >= 1));
+    FUZZ_CHECK(window.isEnabled(ids::ApplicationLine2) == (open >= 2));
+    FUZZ_CHECK(window.isEnabled(ids::ApplicationLine3) == (open >= 3));
+    // A closed field cites nothing: its slot in the row under entry is NoLine.
+    if (count < MaxLines)
+        for (int slot = open; slot < 3; ++slot)
+            FUZZ_CHECK(sheet.lines[count].applicationLines[slot] == NoLine);
 
     // The preview shows the formula field as it stands.
     FUZZ_CHECK(window.text(ids::Preview) == formulaPreviewText(window.text(ids::Formula)));
