@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formula/codepage.h"
+#include "formula/kinds.h"
 #include "formula/preview.h"
 #include "formula/windows1252_literal.h"
 #include "fuzz_check.h"
@@ -65,6 +66,15 @@ inline void checkState(const TessaroState& state) {
     if (count < MaxLines)
         for (int slot = open; slot < 3; ++slot)
             FUZZ_CHECK(sheet.lines[count].applicationLines[slot] == NoLine);
+
+    // A collect button offers only a statement that the last line has just proven, and only
+    // the button of the statement's kind.
+    for (int button : {ids::CollectSchemaButton, ids::CollectTheoremButton}) {
+        if (!window.isVisible(button)) continue;
+        FUZZ_CHECK(count >= 2 && sheet.lines[count - 1].formula == sheet.lines[0].formula);
+        FUZZ_CHECK(isPropositionalSchema(sheet.lines[0].formula) ==
+                   (button == ids::CollectSchemaButton));
+    }
 
     // The preview shows the formula field as it stands.
     FUZZ_CHECK(window.text(ids::Preview) == formulaPreviewText(window.text(ids::Formula)));
