@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "editing/input_aids.h"
 #include "formula/codepage.h"
 #include "proof/admission.h"
 #include "window/control_ids.h"
@@ -87,6 +88,9 @@ void deleteLine(TessaroState& state) {
     window.hide(ids::CollectSchemaButton);
     window.hide(ids::CollectTheoremButton);
     window.writeAll();
+    // The rule field may have held this rule already and then sent no change notification;
+    // the row's slots behind closed fields (a promoted NE line's third line) must go all the same.
+    watchRuleField(state);
     state.proofUnsaved = true;
 }
 
