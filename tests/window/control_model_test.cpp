@@ -35,7 +35,9 @@ TEST(control_model, integer_fields_take_a_minus_sign_and_digits_only) {
     for (const Case& c : cases) {
         int value = -99;
         EXPECT_EQ(parseInteger(c.text, value), c.accepted) << c.value;
-        if (c.accepted) EXPECT_EQ(value, c.value);
+        if (c.accepted) {
+            EXPECT_EQ(value, c.value);
+        }
     }
 }
 
