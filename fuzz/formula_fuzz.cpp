@@ -11,7 +11,7 @@
 #include "formula/notation.h"
 #include "formula/preview.h"
 #include "fuzz_check.h"
-#include "plain_analysis.h"
+#include "formula/plain_analysis.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ void checkAnalysis(const FormulaText& f, std::uint8_t choice) {
     const int n = static_cast<int>(f.size());
     const int p = mainSignPosition(f);
     FUZZ_CHECK(p == NoMainSign || (p >= 0 && p < n && (isInfixSign(f[p]) || isPrefixSign(f[p]))));
-    FUZZ_CHECK(p == fuzz::plain::mainSignPosition(f));
-    FUZZ_CHECK(bracketsBalanced(f) == fuzz::plain::bracketsBalanced(f));
+    FUZZ_CHECK(p == plain::mainSignPosition(f));
+    FUZZ_CHECK(bracketsBalanced(f) == plain::bracketsBalanced(f));
 
     const bool wellFormed = isWellFormedFormula(f);
     const bool letter = f == "A" || f == "B" || f == "C" || f == "D" || f == "L";
@@ -58,14 +58,14 @@ void checkAnalysis(const FormulaText& f, std::uint8_t choice) {
     if (f.size() > PlainLimit) return;
     for (int at : {p, 0, 1, n - 1, other})
         for (int slot : {Left, Middle, Right})
-            FUZZ_CHECK(componentOf(f, at, slot) == fuzz::plain::componentOf(f, at, slot));
-    FUZZ_CHECK(isTerm(f) == fuzz::plain::isTerm(f));
-    FUZZ_CHECK(wellFormed == fuzz::plain::isWellFormedFormula(f));
-    FUZZ_CHECK(rightOfRight(f) == fuzz::plain::rightOfRight(f));
+            FUZZ_CHECK(componentOf(f, at, slot) == plain::componentOf(f, at, slot));
+    FUZZ_CHECK(isTerm(f) == plain::isTerm(f));
+    FUZZ_CHECK(wellFormed == plain::isWellFormedFormula(f));
+    FUZZ_CHECK(rightOfRight(f) == plain::rightOfRight(f));
     if (std::count_if(f.begin(), f.end(), [](char c) { return oneOf(c, "fgh"); }) <=
         PlainDoublings) {
         std::string plainFree;
-        fuzz::plain::freeVariables(f, bound, f.size(), plainFree);
+        plain::freeVariables(f, bound, f.size(), plainFree);
         FUZZ_CHECK(free == plainFree);
     }
 }

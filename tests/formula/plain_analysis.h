@@ -1,13 +1,14 @@
 // The formula analysis written out plainly, step by step: each procedure re-scans a copy of
-// its string and recurses once per component. The fuzz target holds the indexed analysis
-// against it on short strings, where the recursion stays shallow.
+// its string and recurses once per component. The differential test and the formula fuzz
+// target hold the indexed analysis against it on short strings, where the recursion stays
+// shallow.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace tessaro::fuzz::plain {
+namespace tessaro::plain {
 
 constexpr int Left = 1, Middle = 2, Right = 3;  // the slots as plain numbers
 
@@ -148,9 +149,15 @@ inline void freeVariables(const std::string& f, std::string bound, std::size_t l
     freeVariables(componentOf(f, p, Right), bound, limit, found);
 }
 
+inline std::string freeVariables(const std::string& f, const std::string& bound) {
+    std::string found;
+    freeVariables(f, bound, std::string::npos, found);
+    return found;
+}
+
 inline std::string rightOfRight(const std::string& f) {
     const std::string r = componentOf(f, mainSignPosition(f), Right);
     return componentOf(r, mainSignPosition(r), Right);
 }
 
-}  // namespace tessaro::fuzz::plain
+}  // namespace tessaro::plain
