@@ -1,34 +1,19 @@
 // Runs the built tessaro-check on derivation files written here and reads what it prints.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "cli/program_run.h"
 #include "formula/windows1252_literal.h"
 
 namespace {
 
-using tessaro::operator""_w1252;
-namespace fs = std::filesystem;
+using namespace tessaro;
+using fixtures::Outcome;
 
 const std::string Program = TESSARO_BINARY_DIR "/src/cli/tessaro-check";
-
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // One value per line, CR LF, as the window writes them.
 std::string derivation(std::initializer_list<std::string> values) {
@@ -45,39 +30,9 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-class tessaro_check : public ::testing::Test {
+class tessaro_check : public fixtures::ProgramTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(fs::exists(Program)) << Program << " is not built";
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("tessaro-check-" + std::string(test->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    void file(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-    }
-
-    // Runs the program in the temporary folder, so file names print as given.
-    Outcome run(std::initializer_list<std::string> arguments) {
-        std::string command = "cd '" + dir.string() + "' && '" + Program + "'";
-        for (const std::string& argument : arguments) command += " '" + argument + "'";
-        command += " 2> '" + (dir / "stderr").string() + "'";
-        Outcome result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return result;
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            result.out.append(buffer, n);
-        const int status = pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = readFile(dir / "stderr");
-        return result;
-    }
-
-    fs::path dir;
+    tessaro_check() : ProgramTest(Program) {}
 };
 
 // One proof line per source line:

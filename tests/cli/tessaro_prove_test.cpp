@@ -1,74 +1,38 @@
 // Runs the built tessaro-prove and hands what it writes to the built tessaro-check.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "cli/program_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace tessaro;
+using fixtures::Outcome;
 
 const std::string Prover = TESSARO_BINARY_DIR "/src/cli/tessaro-prove";
 const std::string Checker = TESSARO_BINARY_DIR "/src/cli/tessaro-check";
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class tessaro_prove : public ::testing::Test {
+class tessaro_prove : public fixtures::ProgramTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(fs::exists(Prover)) << Prover << " is not built";
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("tessaro-prove-" + std::string(test->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs a program with one argument in the temporary folder.
-    Outcome run(const std::string& program, const std::string& argument) {
-        const std::string command = "cd '" + dir.string() + "' && '" + program + "' '" + argument +
-                                    "' 2> '" + (dir / "stderr").string() + "'";
-        Outcome result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return result;
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
-        const int status = pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = readFile(dir / "stderr");
-        return result;
-    }
-
-    fs::path dir;
+    tessaro_prove() : ProgramTest(Prover) {}
 };
 
 TEST_F(tessaro_prove, writes_a_derivation_file_that_tessaro_check_finds_complete) {
-    ASSERT_TRUE(fs::exists(Checker)) << Checker << " is not built";
+    ASSERT_TRUE(std::filesystem::exists(Checker)) << Checker << " is not built";
     for (const char* statement : {"(AsA)", "(((AsB)sA)sA)", "(QxF(x)bnqxnF(x))", "QxQy((x=y)b(y=x))"}) {
-        const Outcome proof = run(Prover, statement);
+        const Outcome proof = run(Prover, {statement});
         EXPECT_EQ(proof.status, 0) << statement;
         EXPECT_EQ(proof.err, "");
-        std::ofstream(dir / "beweis.txt", std::ios::binary) << proof.out;
-        const Outcome check = run(Checker, "beweis.txt");
+        file("beweis.txt", proof.out);
+        const Outcome check = run(Checker, {"beweis.txt"});
         EXPECT_EQ(check.status, 0) << statement << "\n" << check.out;
     }
 }
 
 TEST_F(tessaro_prove, writes_the_window_file_layout) {
-    const Outcome proof = run(Prover, "(AsA)");
+    const Outcome proof = run(Prover, {"(AsA)"});
     EXPECT_EQ(proof.out,
               "3\r\n0\r\nEs-gilt\r\n(AsA)\r\nBeh\r\n100\r\n100\r\n100\r\n"
               "0\r\nSei\r\nA\r\nAR\r\n100\r\n100\r\n100\r\n"
@@ -76,7 +40,7 @@ TEST_F(tessaro_prove, writes_the_window_file_layout) {
 }
 
 TEST_F(tessaro_prove, names_a_counterexample_for_a_schema_that_is_not_valid) {
-    const Outcome result = run(Prover, "(AsB)");
+    const Outcome result = run(Prover, {"(AsB)"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err,
@@ -85,7 +49,7 @@ TEST_F(tessaro_prove, names_a_counterexample_for_a_schema_that_is_not_valid) {
 }
 
 TEST_F(tessaro_prove, says_so_when_no_proof_is_found) {
-    const Outcome result = run(Prover, "(qxF(x)sQxF(x))");
+    const Outcome result = run(Prover, {"(qxF(x)sQxF(x))"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "tessaro-prove: Kein Beweis gefunden.\n");
@@ -100,7 +64,7 @@ TEST_F(tessaro_prove, refuses_a_statement_the_window_refuses_with_its_message) {
                           Case{"F(S)", "in objektsprachlichen Behauptungen sind keine Parameter zulässig"},
                           Case{"(AkF(1))", "Mitteilungszeichen für Aussagen und objektsprachliche Zeichen "
                                            "dürfen nicht vermischt werden"}}) {
-        const Outcome result = run(Prover, c.statement);
+        const Outcome result = run(Prover, {c.statement});
         EXPECT_EQ(result.status, 2) << c.statement;
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, std::string("tessaro-prove: ") + c.message + "\n");
@@ -108,7 +72,7 @@ TEST_F(tessaro_prove, refuses_a_statement_the_window_refuses_with_its_message) {
 }
 
 TEST_F(tessaro_prove, answers_help_in_german) {
-    const Outcome result = run(Prover, "--help");
+    const Outcome result = run(Prover, {"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out.rfind("Aufruf: tessaro-prove FORMEL\n", 0), 0u);
 }
