@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "assistant/prover.h"
+#include "assistant/replay.h"
 #include "cli/check_run.h"
 #include "editing/derivation_file.h"
 #include "level_formulas.h"
-#include "proof/admission.h"
 
 namespace {
 
@@ -80,17 +80,7 @@ std::vector<std::string> levelProofFiles() {
         const std::optional<std::vector<ProofStep>> proof = findProof(level.formula);
         if (!proof) continue;
         ProofSheet sheet = statementSheet(level.formula);
-        for (const ProofStep& step : *proof) {
-            ProofLine& line = sheet.lines[sheet.lineCount];
-            line.performator = step.performator;
-            line.formula = step.formula;
-            line.rule = step.rule;
-            line.applicationLines = step.applicationLines;
-            line.available = true;
-            checkLine(sheet);
-            ++sheet.lineCount;
-        }
-        texts.push_back(derivationFileText(sheet));
+        if (assistant::enterSteps(sheet, *proof)) texts.push_back(derivationFileText(sheet));
     }
     return texts;
 }
