@@ -12,7 +12,7 @@
 #include "assistant/prover.h"
 #include "assistant/replay.h"
 #include "cli/check_run.h"
-#include "editing/derivation_file.h"
+#include "files/derivation_file.h"
 #include "level_formulas.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <new>
 #include <string>
 
-#include "editing/line_deletion.h"
-#include "editing/reset.h"
+#include "commands/line_deletion.h"
+#include "commands/reset.h"
 #include "formula/long_formulas.h"
-#include "window/model_driver.h"
+#include "commands/model_driver.h"
 
 // Counts heap allocations while a benchmark asks for it, to show what a keystroke allocates.
 namespace {

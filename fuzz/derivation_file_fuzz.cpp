@@ -4,7 +4,7 @@
 #include <string>
 
 #include "byte_stream.h"
-#include "editing/derivation_file.h"
+#include "files/derivation_file.h"
 #include "fuzz_check.h"
 #include "row_decoder.h"
 #include "state_invariants.h"

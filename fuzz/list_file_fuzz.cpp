@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editing/list_file.h"
+#include "files/list_file.h"
 #include "fuzz_check.h"
 #include "row_decoder.h"
 #include "state_invariants.h"

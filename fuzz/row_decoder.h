@@ -13,7 +13,7 @@
 #include "formula/codepage.h"
 #include "formula/windows1252_literal.h"
 #include "window/control_ids.h"
-#include "window/tessaro_state.h"
+#include "commands/tessaro_state.h"
 
 namespace tessaro::fuzz {
 

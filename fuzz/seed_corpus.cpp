@@ -12,8 +12,8 @@
 #include "collections/formula_collection.h"
 #include "collections/game_state.h"
 #include "commands.h"
-#include "editing/derivation_file.h"
-#include "editing/list_file.h"
+#include "files/derivation_file.h"
+#include "files/list_file.h"
 #include "row_decoder.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "formula/windows1252_literal.h"
 #include "fuzz_check.h"
 #include "window/control_ids.h"
-#include "window/event_table.h"
-#include "window/tessaro_state.h"
+#include "commands/event_table.h"
+#include "commands/tessaro_state.h"
 
 namespace tessaro::fuzz {
 

@@ -6,8 +6,8 @@
 
 #include "byte_stream.h"
 #include "commands.h"
-#include "editing/derivation_file.h"
-#include "editing/list_file.h"
+#include "files/derivation_file.h"
+#include "files/list_file.h"
 #include "fuzz_check.h"
 #include "row_decoder.h"
 #include "state_invariants.h"

@@ -9,4 +9,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "run: no graphical display (DISPLAY or WAYLAND_DISPLAY is unset); start Tessaro from a desktop session" >&2
   exit 1
 fi
-exec build/src/window/qt/tessaro
+exec build/src/qt/tessaro

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "proof/proof_sheet.h"
+#include "sheet/proof_sheet.h"
 
 namespace tessaro::fixtures {
 

@@ -1,7 +1,7 @@
 // Tessaro's start-up up to the first paint of the main window, as the program does it.
 #include "first_paint.h"
-#include "window/qt/tessaro_app.h"
-#include "window/qt/tessaro_dlg.h"
+#include "qt/tessaro_app.h"
+#include "qt/tessaro_dlg.h"
 
 int main(int argc, char** argv) {
     tessaro::CTessaroApp app(argc, argv);

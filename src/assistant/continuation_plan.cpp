@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "assistant/formula_parts.h"
-#include "rules/availability.h"
+#include "sheet/availability.h"
 
 namespace tessaro::assistant {
 namespace {

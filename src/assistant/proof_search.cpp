@@ -5,6 +5,7 @@
 #include <span>
 
 #include "assistant/formula_parts.h"
+#include "formula/substitution.h"
 #include "formula/windows1252_literal.h"
 #include "rules/identity_rules.h"
 
@@ -21,11 +22,6 @@ const std::string& Also() {
     return text;
 }
 
-FormulaText replacedAll(FormulaText f, const FormulaText& from, const FormulaText& to) {
-    for (std::size_t p = f.find(from); p != FormulaText::npos; p = f.find(from, p + to.size()))
-        f.replace(p, from.size(), to);
-    return f;
-}
 
 bool contains(const FormulaText& f, const FormulaText& part) {
     return f.find(part) != FormulaText::npos;
@@ -270,7 +266,7 @@ int ProofSearch::byIdentity(const FormulaText& goal, int depth) {
             const FormulaText& from = reversed ? l : r;
             const FormulaText& to = reversed ? r : l;
             if (!contains(goal, from)) continue;
-            const FormulaText premise = replacedAll(goal, from, to);
+            const FormulaText premise = substituteAll(goal, from, to);
             if (premise == goal || !substituteIdentity(from, to, premise, goal, '=')) continue;
             const WorkSheet::Mark start = w_.mark();
             const int identity =

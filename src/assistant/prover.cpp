@@ -9,7 +9,7 @@
 #include "formula/analysis.h"
 #include "formula/kinds.h"
 #include "formula/windows1252_literal.h"
-#include "rules/availability.h"
+#include "sheet/availability.h"
 
 namespace tessaro {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "formula/notation.h"
-#include "proof/proof_sheet.h"
+#include "sheet/proof_sheet.h"
 
 namespace tessaro {
 

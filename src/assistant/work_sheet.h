@@ -7,7 +7,7 @@
 #include <string>
 
 #include "assistant/step_ideas.h"
-#include "proof/proof_sheet.h"
+#include "sheet/proof_sheet.h"
 
 namespace tessaro::assistant {
 

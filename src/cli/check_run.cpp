@@ -1,11 +1,11 @@
 #include "cli/check_run.h"
 
-#include "editing/derivation_file.h"
+#include "files/derivation_file.h"
 #include "formula/codepage.h"
 #include "formula/notation.h"
-#include "proof/line_entry.h"
+#include "commands/line_entry.h"
 #include "window/control_ids.h"
-#include "window/tessaro_state.h"
+#include "commands/tessaro_state.h"
 
 namespace tessaro::cli {
 namespace {

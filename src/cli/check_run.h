@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "proof/proof_sheet.h"
+#include "sheet/proof_sheet.h"
 
 namespace tessaro::cli {
 

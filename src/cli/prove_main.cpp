@@ -6,12 +6,12 @@
 #include "assistant/counterexample.h"
 #include "assistant/prover.h"
 #include "assistant/replay.h"
-#include "editing/derivation_file.h"
+#include "files/derivation_file.h"
 #include "formula/codepage.h"
 #include "formula/windows1252_literal.h"
-#include "proof/line_entry.h"
+#include "commands/line_entry.h"
 #include "window/control_ids.h"
-#include "window/tessaro_state.h"
+#include "commands/tessaro_state.h"
 
 namespace {
 

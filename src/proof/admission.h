@@ -2,7 +2,7 @@
 // against object language, cited lines, mixed signs, closedness, then the inference itself.
 #pragma once
 
-#include "proof/proof_sheet.h"
+#include "sheet/proof_sheet.h"
 
 namespace tessaro {
 

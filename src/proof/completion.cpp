@@ -2,7 +2,7 @@
 
 #include "formula/kinds.h"
 #include "formula/windows1252_literal.h"
-#include "rules/availability.h"
+#include "sheet/availability.h"
 
 namespace tessaro {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "proof/proof_sheet.h"
+#include "sheet/proof_sheet.h"
 
 namespace tessaro {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "formula/windows1252_literal.h"
-#include "rules/availability.h"
+#include "sheet/availability.h"
 #include "rules/quantifier_rules.h"
 
 namespace tessaro {

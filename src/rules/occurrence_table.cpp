@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "formula/analysis.h"
-#include "rules/availability.h"
+#include "sheet/availability.h"
 
 namespace tessaro {
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "formula/notation.h"
-#include "proof/proof_sheet.h"
+#include "sheet/proof_sheet.h"
 
 namespace tessaro {
 

@@ -2,7 +2,7 @@
 
 #include "formula/analysis.h"
 #include "formula/windows1252_literal.h"
-#include "rules/availability.h"
+#include "sheet/availability.h"
 #include "rules/occurrence_table.h"
 
 namespace tessaro {

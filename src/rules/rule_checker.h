@@ -2,7 +2,7 @@
 // of a correct line to the discharging rule it could have been.
 #pragma once
 
-#include "proof/proof_sheet.h"
+#include "sheet/proof_sheet.h"
 
 namespace tessaro {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "formula/notation.h"
-#include "proof/proof_sheet.h"
+#include "sheet/proof_sheet.h"
 
 namespace tessaro {
 

@@ -8,7 +8,7 @@
 #include "formula/codepage.h"
 #include "level_formulas.h"
 #include "sheet_builder.h"
-#include "window/model_driver.h"
+#include "commands/model_driver.h"
 
 namespace tessaro {
 namespace {

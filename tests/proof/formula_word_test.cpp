@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "editing/derivation_file.h"
-#include "window/model_driver.h"
+#include "files/derivation_file.h"
+#include "commands/model_driver.h"
 
 namespace tessaro {
 namespace {

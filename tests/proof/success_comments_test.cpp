@@ -1,13 +1,13 @@
 // The comments of game mode: which text each correct line earns, and how the counters walk.
-#include "proof/success_comments.h"
+#include "rules/success_comments.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "editing/reset.h"
+#include "commands/reset.h"
 #include "formula/codepage.h"
-#include "window/model_driver.h"
+#include "commands/model_driver.h"
 
 namespace tessaro {
 namespace {

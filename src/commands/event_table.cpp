@@ -1,0 +1,67 @@
+#include "commands/event_table.h"
+
+#include "commands/collect.h"
+#include "commands/game_mode.h"
+#include "commands/instantiation.h"
+#include "commands/derivation_commands.h"
+#include "commands/input_aids.h"
+#include "commands/line_deletion.h"
+#include "commands/list_commands.h"
+#include "commands/reset.h"
+#include "commands/line_entry.h"
+#include "window/control_ids.h"
+#include "commands/formula_preview.h"
+#include "commands/hint_button.h"
+#include "commands/tessaro_state.h"
+
+namespace tessaro {
+namespace {
+
+// Every event the window reacts to. Events not listed (changes of the performator and
+// application-line fields, clicks on the message) are received and ignored.
+constexpr EventEntry Events[] = {
+    {ids::EnterButton, Event::Click, enterLine},
+    {ids::HintButton, Event::Click, showHint},
+    {ids::Rule, Event::TextChanged, watchRuleField},
+    {ids::Formula, Event::TextChanged, updateFormulaPreview},
+    {ids::FormulaList, Event::SelectionChanged, appendLineFormula},
+    {ids::NumberList, Event::FocusReceived, focusPerformatorField},
+    {ids::DeleteLineButton, Event::Click, deleteLine},
+    {ids::ResetButton, Event::Click, resetProof},
+    {ids::SaveDerivationButton, Event::Click, saveDerivation},
+    {ids::LoadDerivationButton, Event::Click, loadDerivation},
+    {ids::SaveListButton, Event::Click, saveCollections},
+    {ids::LoadListButton, Event::Click, loadCollections},
+    {ids::SchemaList, Event::SelectionChanged, takeSchema},
+    {ids::TheoremList, Event::SelectionChanged, takeTheorem},
+    {ids::CollectSchemaButton, Event::Click, collectIntoSchemaCollection},
+    {ids::CollectTheoremButton, Event::Click, collectIntoTheoremCollection},
+    {ids::AcceptConcreteButton, Event::Click, acceptConcreteFormula},
+    {ids::GameMode, Event::Click, toggleGameMode},
+    {ids::LevelList, Event::SelectionChanged, startLevelFormula},
+    {ids::NextLevelButton, Event::Click, nextLevel},
+    {ids::PreviousLevelButton, Event::Click, previousLevel},
+};
+
+}  // namespace
+
+std::span<const EventEntry> eventTable() {
+    return Events;
+}
+
+bool dispatch(TessaroState& state, int controlId, Event event) {
+    for (const EventEntry& entry : Events) {
+        if (entry.controlId != controlId || entry.event != event) continue;
+        entry.handler(state);
+        refreshHintButton(state);  // whatever the command did to the sheet, the button follows
+        return true;
+    }
+    return false;
+}
+
+void initialiseWindow(TessaroState& state) {
+    state.window.textChanged = [&state](int id) { dispatch(state, id, Event::TextChanged); };
+    initLevelList(state);
+}
+
+}  // namespace tessaro

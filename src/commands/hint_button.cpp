@@ -1,0 +1,92 @@
+#include "commands/hint_button.h"
+
+#include "assistant/counterexample.h"
+#include "assistant/prover.h"
+#include "commands/ready_line.h"
+#include "formula/codepage.h"
+#include "formula/windows1252_literal.h"
+#include "window/control_ids.h"
+#include "commands/tessaro_state.h"
+
+namespace tessaro {
+namespace {
+
+constexpr int ApplicationLineFields[] = {ids::ApplicationLine1, ids::ApplicationLine2,
+                                         ids::ApplicationLine3};
+
+bool sheetHoldsStatement(const ProofSheet& sheet) {
+    return sheet.lineCount >= 1 && sheet.lines[0].performator == "Es-gilt";
+}
+
+void sayInComment(TessaroState& state, const std::string& text) {
+    state.window.setText(ids::Comment, windows1252ToUtf16(text));
+}
+
+bool sameLine(const ProofLine& a, const ProofLine& b) {
+    return a.performator == b.performator && a.formula == b.formula && a.rule == b.rule &&
+           a.applicationLines == b.applicationLines;
+}
+
+// The sheet holds the plan's first rows and the plan still has a next one.
+bool followsPlan(const ProofSheet& sheet, const HintPlan& plan) {
+    if (sheet.lineCount >= static_cast<int>(plan.rows.size())) return false;
+    for (int i = 0; i < sheet.lineCount; ++i)
+        if (!sameLine(sheet.lines[i], plan.rows[i])) return false;
+    return true;
+}
+
+void makePlan(const ProofSheet& sheet, const std::vector<ProofStep>& continuation,
+              HintPlan& plan) {
+    plan.rows.assign(sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount);
+    plan.ideas.assign(plan.rows.size(), std::string());
+    for (const ProofStep& step : continuation) {
+        ProofLine row;
+        row.performator = step.performator;
+        row.formula = step.formula;
+        row.rule = step.rule;
+        row.applicationLines = step.applicationLines;
+        plan.rows.push_back(row);
+        plan.ideas.push_back(step.idea);
+    }
+}
+
+}  // namespace
+
+void showHint(TessaroState& state) {
+    const ProofSheet& sheet = state.sheet;
+    if (!sheetHoldsStatement(sheet)) return;
+    if (const std::optional<std::string> counterexample = counterexampleText(sheet.lines[0].formula)) {
+        sayInComment(state, *counterexample);
+        return;
+    }
+    HintPlan& plan = state.hintPlan;
+    if (!followsPlan(sheet, plan)) {
+        plan = {};
+        const std::optional<std::vector<ProofStep>> continuation = findContinuation(sheet);
+        if (!continuation) {
+            sayInComment(state, "Kein Tipp gefunden."_w1252);
+            return;
+        }
+        if (continuation->empty()) {
+            sayInComment(state, "Der Beweis ist schon vollständig."_w1252);
+            return;
+        }
+        makePlan(sheet, *continuation, plan);
+    }
+    const ProofLine& step = plan.rows[sheet.lineCount];
+    const std::string& idea = plan.ideas[sheet.lineCount];
+    prepareLine(state, windows1252ToUtf16(step.performator), step.formula,
+                windows1252ToUtf16(step.rule));
+    for (int slot = 0; slot < 3; ++slot) {
+        const int field = ApplicationLineFields[slot];
+        if (!state.window.isEnabled(field)) continue;
+        state.window.setText(field, windows1252ToUtf16(numberText(step.applicationLines[slot])));
+    }
+    sayInComment(state, idea);
+}
+
+void refreshHintButton(TessaroState& state) {
+    state.window.enable(ids::HintButton, sheetHoldsStatement(state.sheet));
+}
+
+}  // namespace tessaro

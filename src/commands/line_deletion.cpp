@@ -1,0 +1,97 @@
+#include "commands/line_deletion.h"
+
+#include <algorithm>
+#include <array>
+
+#include "commands/input_aids.h"
+#include "formula/codepage.h"
+#include "proof/admission.h"
+#include "window/control_ids.h"
+#include "commands/sheet_view.h"
+#include "commands/tessaro_state.h"
+
+namespace tessaro {
+namespace {
+
+constexpr std::array<int, 3> ApplicationLineFields = {ids::ApplicationLine1, ids::ApplicationLine2,
+                                                      ids::ApplicationLine3};
+
+// Rows s to last take the texts and citations of the row behind them; a citation of the
+// deleted line or a later one moves down by one. `available` and `message` stay with the row
+// numbers. Behind the last of the 99 rows there is only an empty row.
+void moveRowsUp(ProofSheet& sheet, int s, int last) {
+    for (int k = s; k <= last; ++k) {
+        const ProofLine empty;
+        const ProofLine& from = k + 1 < MaxLines ? sheet.lines[k + 1] : empty;
+        ProofLine& to = sheet.lines[k];
+        to.performator = from.performator;
+        to.formula = from.formula;
+        to.rule = from.rule;
+        for (std::size_t slot = 0; slot < to.applicationLines.size(); ++slot) {
+            const int v = from.applicationLines[slot];
+            to.applicationLines[slot] = v != NoLine && v >= s ? v - 1 : v;
+        }
+    }
+}
+
+// Lines 1 to last - 1 are checked again in order; lineCount stops at the first that fails,
+// or reaches last. Line 0 is not checked, but no later line has closed its section any more.
+bool recheck(ProofSheet& sheet, int last) {
+    ProofLine& line0 = sheet.lines[0];
+    line0.available = line0.performator != "Es-gilt";
+    for (sheet.lineCount = 1; sheet.lineCount < last; ++sheet.lineCount) {
+        ProofLine& line = sheet.lines[sheet.lineCount];
+        line.available = true;
+        line.message.clear();
+        checkLine(sheet);
+        if (!line.available) return false;
+    }
+    return true;
+}
+
+void clearRow(ProofLine& line) {
+    line = ProofLine{};
+    line.available = true;
+}
+
+}  // namespace
+
+void deleteLine(TessaroState& state) {
+    ProofSheet& sheet = state.sheet;
+    ControlModel& window = state.window;
+    const int s = window.selectedRow(ids::FormulaList);
+    window.setText(ids::Message, u"");
+    const int n = sheet.lineCount;
+    if (s <= 0 || s >= n) return;  // the starting line stays; nothing selected, nothing deleted
+
+    moveRowsUp(sheet, s, n - 1);
+    const bool allPassed = recheck(sheet, n - 1);
+    const int under = sheet.lineCount;
+    ProofLine& row = sheet.lines[under];
+    if (allPassed) {  // the row under entry: whatever it held of an earlier proof is gone
+        row.available = true;
+        row.message.clear();
+    }
+
+    window.readAll();
+    window.data.performator = windows1252ToUtf16(row.performator);
+    window.data.formula = windows1252ToUtf16(row.formula);
+    window.data.rule = windows1252ToUtf16(row.rule);
+    for (std::size_t slot = 0; slot < ApplicationLineFields.size(); ++slot)
+        if (row.applicationLines[slot] != NoLine)
+            window.data.applicationLines[slot] = row.applicationLines[slot];
+    window.setText(ids::Message, windows1252ToUtf16(row.message));
+    window.show(ids::ErrorLabel, !allPassed);
+
+    for (int k = under + 1; k <= std::min(n, MaxLines - 1); ++k) clearRow(sheet.lines[k]);
+    showSheetColumns(window, sheet, under);
+    window.hide(ids::CollectSchemaButton);
+    window.hide(ids::CollectTheoremButton);
+    window.writeAll();
+    // The rule field may have held this rule already and then sent no change notification;
+    // the row's slots behind closed fields (a promoted NE line's third line) must go all the same.
+    watchRuleField(state);
+    state.proofUnsaved = true;
+}
+
+}  // namespace tessaro

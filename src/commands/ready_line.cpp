@@ -1,0 +1,19 @@
+#include "commands/ready_line.h"
+
+#include "formula/codepage.h"
+#include "window/control_ids.h"
+#include "commands/tessaro_state.h"
+
+namespace tessaro {
+
+void prepareLine(TessaroState& state, std::u16string_view performator, const FormulaText& formula,
+                 std::u16string_view rule) {
+    ControlModel& window = state.window;
+    window.setText(ids::Formula, windows1252ToUtf16(formula));
+    window.setText(ids::Preview, toDisplayText(formula));
+    window.setText(ids::Performator, performator);
+    window.setText(ids::Rule, rule);
+    window.setFocus(ids::EnterButton);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,16 @@
+// The three proof columns of the window as a view of the proof sheet.
+#pragma once
+
+#include "sheet/proof_sheet.h"
+#include "window/control_model.h"
+
+namespace tessaro {
+
+// Number list 1010 and formula list 1000 rebuilt with rows 0 to count - 1.
+void showNumberAndFormulaColumns(ControlModel& window, const ProofSheet& sheet, int count);
+// Rule list 1011 gains row i.
+void appendRuleColumnRow(ControlModel& window, const ProofSheet& sheet, int i);
+// All three columns rebuilt with rows 0 to count - 1.
+void showSheetColumns(ControlModel& window, const ProofSheet& sheet, int count);
+
+}  // namespace tessaro

@@ -1,0 +1,43 @@
+// Everything the program knows while it runs: one object, owned by the window (or a test),
+// passed by reference to every command.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "collections/formula_collection.h"
+#include "collections/game_state.h"
+#include "collections/instantiation_state.h"
+#include "rules/comment_counters.h"
+#include "sheet/proof_sheet.h"
+#include "window/control_model.h"
+#include "window/file_dialogs.h"
+#include "commands/hint_button.h"
+
+namespace tessaro {
+
+struct TessaroState {
+    TessaroState();                          // the window initialised, nothing entered
+    TessaroState(const TessaroState&) = delete;
+    TessaroState& operator=(const TessaroState&) = delete;
+
+    ProofSheet sheet;
+    FormulaCollection schemaCollection;
+    FormulaCollection theoremCollection;
+    GameState game;
+    InstantiationState instantiation;
+    CommentCounters commentCounters;
+    ControlModel window;
+    HintPlan hintPlan;                       // the proof the last "Tipp" came from
+
+    FileDialogs* fileDialogs = &cancellingDialogs;  // never null
+    std::vector<std::u16string> notices;     // messages for a message box; the window takes them
+
+    bool proofUnsaved = false;               // the sheet holds lines not saved since entered or loaded
+    bool collectionsUnsaved = false;         // the collections or the game changed since saved or loaded
+
+private:
+    CancellingFileDialogs cancellingDialogs;
+};
+
+}  // namespace tessaro

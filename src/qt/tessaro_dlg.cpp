@@ -1,0 +1,606 @@
+#include "qt/tessaro_dlg.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "window/control_ids.h"
+#include "qt/about_dlg.h"
+
+namespace tessaro {
+namespace {
+
+constexpr int ProofColumns[] = {ids::NumberList, ids::FormulaList, ids::RuleList};
+
+// Controls whose captions run over several lines, and the width their text is wrapped to.
+constexpr int CollectButtonWidth = 84;
+constexpr int OptionButtonWidth = 150;
+bool wrapsCaption(int id) {
+    return id == ids::CollectSchemaButton || id == ids::CollectTheoremButton ||
+           id == ids::SaveListButton || id == ids::LoadListButton;
+}
+
+bool isProofColumn(int id) {
+    return std::ranges::find(ProofColumns, id) != std::end(ProofColumns);
+}
+
+// The font that holds the display glyphs of formulas (arrows, negation, quantifiers).
+QFont glyphFont(const QFont& base) {
+    QFont font(base);
+    font.setFamily(QStringLiteral("DejaVu Sans"));
+    return font;
+}
+
+// Word by word onto lines no wider than the given width; a push button shows them stacked.
+QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+    QString wrapped;
+    QString line;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            wrapped += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return wrapped + line;
+}
+
+// A word longer than a line (one success comment is a single word of 205 letters) may break
+// anywhere past its start: a zero-width space after each further letter gives word wrap a place.
+QString breakableWords(const QString& text) {
+    constexpr int LongWord = 30;  // longer than any German word the window shows
+    QString result;
+    int run = 0;
+    for (const QChar c : text) {
+        result += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (run >= LongWord) result += QChar(0x200B);
+    }
+    return result;
+}
+
+QStringList modelRows(const Control& control) {
+    QStringList rows;
+    for (const std::u16string& row : control.rows) rows << QString::fromStdU16String(row);
+    return rows;
+}
+
+QStringList shownRows(const QListWidget* list) {
+    QStringList rows;
+    for (int row = 0; row < list->count(); ++row) rows << list->item(row)->text();
+    return rows;
+}
+
+QStringList shownRows(const QComboBox* combo) {
+    QStringList rows;
+    for (int row = 0; row < combo->count(); ++row) rows << combo->itemText(row);
+    return rows;
+}
+
+QLabel* unnamedStatic(const char16_t* caption) {
+    return new QLabel(QString::fromUtf16(caption));
+}
+
+}  // namespace
+
+CTessaroDlg::CTessaroDlg(QWidget* parent) : QDialog(parent) {
+    state_.fileDialogs = &fileDialogs_;
+    setWindowTitle(QStringLiteral("Tessaro"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+
+    createControls();
+    createLayout();
+    joinProofColumns();
+    createAboutEntry();
+    connectControls();
+    syncFromModel();
+    resize(960, 690);
+}
+
+QWidget* CTessaroDlg::control(int id) const {
+    auto found = widgets_.find(id);
+    return found == widgets_.end() ? nullptr : found->second;
+}
+
+int CTessaroDlg::idOf(const QWidget* widget) const {
+    for (const auto& [id, candidate] : widgets_)
+        if (candidate == widget) return id;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+void CTessaroDlg::createControls() {
+    for (int id : state_.window.ids()) {
+        const ControlKind kind = state_.window.control(id).kind;
+        QWidget* widget = nullptr;
+        switch (kind) {
+            case ControlKind::Static: {
+                auto* label = new QLabel;
+                label->setTextFormat(Qt::PlainText);
+                widget = label;
+                break;
+            }
+            case ControlKind::Edit:
+                widget = new QLineEdit;
+                break;
+            case ControlKind::IntegerEdit: {
+                auto* edit = new QLineEdit;
+                edit->setMaxLength(6);
+                edit->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(QStringLiteral("-?[0-9]*")), edit));
+                edit->setFixedWidth(40);
+                widget = edit;
+                break;
+            }
+            case ControlKind::Button: {
+                auto* button = new QPushButton;
+                button->setAutoDefault(false);  // Return never presses a button
+                button->setDefault(false);
+                widget = button;
+                break;
+            }
+            case ControlKind::CheckBox:
+                widget = new QCheckBox;
+                break;
+            case ControlKind::ListBox: {
+                auto* list = new QListWidget;
+                list->setSelectionMode(QAbstractItemView::SingleSelection);
+                list->setFont(glyphFont(list->font()));
+                list->viewport()->installEventFilter(this);
+                widget = list;
+                break;
+            }
+            case ControlKind::ComboBox: {
+                auto* combo = new QComboBox;
+                combo->setEditable(false);
+                combo->setFont(glyphFont(combo->font()));
+                widget = combo;
+                break;
+            }
+        }
+        widget->setObjectName(QStringLiteral("id%1").arg(id));
+        widgets_[id] = widget;
+    }
+
+    QFont previewFont = glyphFont(font());
+    previewFont.setPixelSize(30);
+    auto* preview = static_cast<QLabel*>(control(ids::Preview));
+    preview->setFont(previewFont);
+    preview->setMinimumHeight(QFontMetrics(previewFont).height());
+    preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
+    for (int id : {ids::Message, ids::Comment, ids::LevelHint, ids::PremiseSectionCaption}) {
+        auto* label = static_cast<QLabel*>(control(id));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    for (int id : {ids::Message, ids::Comment}) {
+        control(id)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        control(id)->setMinimumHeight(2 * fontMetrics().lineSpacing() + 4);
+    }
+    control(ids::FormulaList)->setMinimumWidth(200);
+    control(ids::NumberList)->setFixedWidth(100);
+    control(ids::RuleList)->setFixedWidth(110);
+    control(ids::CollectSchemaButton)->setFixedWidth(CollectButtonWidth);
+    control(ids::CollectTheoremButton)->setFixedWidth(CollectButtonWidth);
+    for (int id : {ids::SaveDerivationButton, ids::LoadDerivationButton, ids::SaveListButton,
+                   ids::LoadListButton})
+        control(id)->setFixedWidth(OptionButtonWidth);
+    control(ids::Performator)->setFixedWidth(80);
+    control(ids::Rule)->setFixedWidth(50);
+    for (int id : {ids::EnterButton, ids::DeleteLineButton, ids::ResetButton})
+        control(id)->setMinimumWidth(110);
+
+    // Controls that appear and disappear keep their place, so nothing else jumps meanwhile.
+    for (int id : {ids::ErrorLabel, ids::CollectSchemaButton, ids::CollectTheoremButton,
+                   ids::PremiseSectionCaption, ids::PreviousLevelButton, ids::NextLevelButton,
+                   ids::LevelLabel, ids::LevelName, ids::LevelPercent}) {
+        QSizePolicy policy = control(id)->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        control(id)->setSizePolicy(policy);
+    }
+}
+
+void CTessaroDlg::createLayout() {
+    auto* top = new QHBoxLayout;
+    top->addLayout(createProofArea(), 1);
+    top->addSpacing(12);
+    top->addWidget(createSidePanel());
+
+    auto* window = new QVBoxLayout(this);
+    window->addLayout(top, 1);
+    window->addLayout(createMessageArea());
+    window->addLayout(createEntryArea());
+    window->addWidget(control(ids::Comment));
+
+    QWidget* previous = nullptr;  // Tab and Return follow the model's order of controls
+    for (int id : state_.window.ids()) {
+        if (control(id)->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) setTabOrder(previous, control(id));
+        previous = control(id);
+    }
+
+    // A twin static shares its place with another and covers it while it is shown: the
+    // combined captions before line 0 and the premise-section caption over "Anwzeilen:".
+    for (int twin : {ids::CombinedHeading, ids::CombinedLabel, ids::PremiseSectionCaption}) {
+        control(twin)->setAutoFillBackground(true);
+        control(twin)->raise();
+    }
+}
+
+QLayout* CTessaroDlg::createProofArea() {
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(0);
+    for (int id : ProofColumns) columns->addWidget(control(id), id == ids::FormulaList ? 1 : 0);
+
+    auto* area = new QGridLayout;
+    area->addWidget(control(ids::Heading), 0, 0);
+    area->addWidget(control(ids::CombinedHeading), 0, 0);
+    area->addLayout(columns, 1, 0);
+    area->setRowStretch(1, 1);
+    return area;
+}
+
+QLayout* CTessaroDlg::createMessageArea() {
+    auto* message = new QHBoxLayout;
+    message->addWidget(control(ids::ErrorLabel), 0, Qt::AlignTop);
+    message->addWidget(control(ids::Message), 1);
+
+    auto* area = new QVBoxLayout;
+    area->addWidget(control(ids::Preview));
+    area->addLayout(message);
+    return area;
+}
+
+QLayout* CTessaroDlg::createEntryArea() {
+    auto* sentence = new QGroupBox(QString::fromUtf16(u"Satz:"));
+    auto* sentenceGrid = new QGridLayout(sentence);
+    sentenceGrid->addWidget(unnamedStatic(u"Performator:"), 0, 0);
+    sentenceGrid->addWidget(control(ids::FormulaLabel), 0, 1);
+    sentenceGrid->addWidget(control(ids::CombinedLabel), 0, 1);
+    sentenceGrid->addWidget(control(ids::Performator), 1, 0);
+    sentenceGrid->addWidget(control(ids::Formula), 1, 1);
+    sentenceGrid->setColumnStretch(1, 1);
+    sentence->setMinimumWidth(360);
+
+    auto* comment = new QGroupBox(QString::fromUtf16(u"Kommentar:"));
+    auto* commentGrid = new QGridLayout(comment);
+    commentGrid->addWidget(unnamedStatic(u"Regel:"), 0, 0, Qt::AlignBottom);
+    commentGrid->addWidget(unnamedStatic(u"Anwzeilen:"), 0, 1, 1, 3, Qt::AlignBottom);
+    commentGrid->addWidget(control(ids::PremiseSectionCaption), 0, 1, 1, 3);
+    commentGrid->addWidget(control(ids::Rule), 1, 0);
+    commentGrid->addWidget(control(ids::ApplicationLine1), 1, 1);
+    commentGrid->addWidget(control(ids::ApplicationLine2), 1, 2);
+    commentGrid->addWidget(control(ids::ApplicationLine3), 1, 3);
+    control(ids::PremiseSectionCaption)->setMaximumWidth(150);
+
+    auto* editing = new QVBoxLayout;
+    editing->addWidget(control(ids::DeleteLineButton));
+    editing->addWidget(control(ids::ResetButton));
+
+    auto* area = new QHBoxLayout;
+    area->addWidget(sentence, 1);
+    area->addWidget(comment);
+    area->addSpacing(16);
+    area->addWidget(control(ids::EnterButton), 0, Qt::AlignVCenter);
+    area->addWidget(control(ids::HintButton), 0, Qt::AlignVCenter);
+    area->addSpacing(16);
+    area->addLayout(editing);
+    area->addStretch();
+    return area;
+}
+
+QWidget* CTessaroDlg::createSidePanel() {
+    auto* instantiation = new QHBoxLayout;
+    instantiation->addWidget(control(ids::LetterAsked));
+    instantiation->addWidget(control(ids::ConcreteFormula), 1);
+    instantiation->addWidget(control(ids::AcceptConcreteButton));
+
+    auto* options = new QGroupBox(QString::fromUtf16(u"Optionen:"));
+    auto* optionsGrid = new QGridLayout(options);
+    optionsGrid->addWidget(control(ids::SaveDerivationButton), 0, 0);
+    optionsGrid->addWidget(control(ids::LoadDerivationButton), 0, 1);
+    optionsGrid->addWidget(control(ids::SaveListButton), 1, 0);
+    optionsGrid->addWidget(control(ids::LoadListButton), 1, 1);
+
+    auto* settings = new QGroupBox(QString::fromUtf16(u"Einstellungen:"));
+    auto* settingsLayout = new QHBoxLayout(settings);
+    settingsLayout->addWidget(control(ids::GameMode));
+
+    auto* level = new QHBoxLayout;
+    for (int id : {ids::PreviousLevelButton, ids::NextLevelButton}) {
+        control(id)->setFixedWidth(32);
+        level->addWidget(control(id));
+    }
+    level->addWidget(control(ids::LevelLabel));
+    level->addWidget(control(ids::LevelName), 1);
+    level->addWidget(control(ids::LevelPercent));
+
+    auto* panel = new QWidget;
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(control(ids::CollectSchemaButton), 0, 0, 3, 1);
+    grid->addWidget(control(ids::SchemaCaption), 0, 1);
+    grid->addLayout(instantiation, 1, 1);
+    grid->addWidget(control(ids::SchemaList), 2, 1);
+    grid->addWidget(control(ids::CollectTheoremButton), 3, 0, 2, 1);
+    grid->addWidget(unnamedStatic(u"Theoremsammlung:"), 3, 1);
+    grid->addWidget(control(ids::TheoremList), 4, 1);
+    grid->addWidget(options, 5, 1);
+    grid->addWidget(settings, 6, 1);
+    grid->addLayout(level, 7, 0, 1, 2);
+    grid->addWidget(control(ids::LevelHint), 8, 0, 1, 2);
+    grid->addWidget(control(ids::LevelList), 9, 0, 1, 2);
+    grid->setRowStretch(2, 1);
+    grid->setRowStretch(4, 1);
+    panel->setFixedWidth(CollectButtonWidth + 2 * OptionButtonWidth + 40);
+    return panel;
+}
+
+void CTessaroDlg::createAboutEntry() {
+    auto* about = new QAction(QString::fromUtf16(u"&Info über Tessaro..."), this);
+    about->setShortcut(QKeySequence(Qt::Key_F1));
+    about->setShortcutContext(Qt::WindowShortcut);
+    connect(about, &QAction::triggered, this, &CTessaroDlg::showAbout);
+    addAction(about);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+// The number and rule columns follow the formula column's vertical scroll bar, the only one
+// shown, and it follows them (the mouse wheel over any column); a horizontal bar under the
+// formulas is matched by one under the others, so the rows stay side by side down to the last.
+void CTessaroDlg::joinProofColumns() {
+    QScrollBar* formulas =
+        static_cast<QListWidget*>(control(ids::FormulaList))->verticalScrollBar();
+    QScrollBar* formulasAcross =
+        static_cast<QListWidget*>(control(ids::FormulaList))->horizontalScrollBar();
+    for (int id : {ids::NumberList, ids::RuleList}) {
+        auto* column = static_cast<QListWidget*>(control(id));
+        column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        connect(column->verticalScrollBar(), &QScrollBar::valueChanged, formulas,
+                &QScrollBar::setValue);
+        connect(formulas, &QScrollBar::valueChanged, column->verticalScrollBar(),
+                &QScrollBar::setValue);
+        connect(formulasAcross, &QScrollBar::rangeChanged, column, [column](int, int maximum) {
+            column->setHorizontalScrollBarPolicy(maximum > 0 ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
+        });
+    }
+}
+
+void CTessaroDlg::connectControls() {
+    for (const auto& [id, widget] : widgets_) {
+        const int control = id;
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, control](const QString& text) { forwardText(control, text); });
+        } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+            connect(check, &QCheckBox::clicked, this,
+                    [this, control](bool checked) { forwardCheck(control, checked); });
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            connect(button, &QPushButton::clicked, this,
+                    [this, control] { forwardEvent(control, Event::Click); });
+        } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+            // A row chosen by mouse or keyboard becomes selected, and a click below the rows
+            // selects none. A list that gains the focus by Tab only makes its first row
+            // current: passing through it chooses nothing.
+            connect(list, &QListWidget::itemSelectionChanged, this, [this, control, list] {
+                const QList<QListWidgetItem*> chosen = list->selectedItems();
+                forwardSelection(control, chosen.isEmpty() ? -1 : list->row(chosen.front()));
+            });
+            // A click on the row already chosen leaves the selection alone; it counts again.
+            connect(list, &QAbstractItemView::pressed, this,
+                    [this, control](const QModelIndex& index) {
+                        if (index.row() == rowBeforePress_) forwardSelection(control, index.row());
+                    });
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            connect(combo, &QComboBox::activated, this,
+                    [this, control](int row) { forwardSelection(control, row); });
+        }
+    }
+    control(ids::NumberList)->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// User events
+
+void CTessaroDlg::beginEvent() {
+    const int focused = idOf(QApplication::focusWidget());
+    state_.window.setFocus(focused != 0 ? focused : state_.window.focus(), false);
+    focusBeforeEvent_ = state_.window.focus();
+}
+
+void CTessaroDlg::forwardEvent(int id, Event event) {
+    beginEvent();
+    dispatch(state_, id, event);
+    syncFromModel();
+}
+
+void CTessaroDlg::forwardText(int id, const QString& text) {
+    beginEvent();
+    state_.window.setText(id, text.toStdU16String());  // runs the field's change handler
+    syncFromModel();
+}
+
+void CTessaroDlg::forwardSelection(int id, int row) {
+    beginEvent();
+    if (isProofColumn(id)) {
+        // The three columns show one line: choosing it in one chooses it in all.
+        for (int column : ProofColumns) state_.window.selectRow(column, row);
+    } else {
+        state_.window.selectRow(id, row);
+    }
+    dispatch(state_, id, Event::SelectionChanged);
+    syncFromModel();
+}
+
+void CTessaroDlg::forwardCheck(int id, bool checked) {
+    beginEvent();
+    state_.window.setChecked(id, checked);
+    dispatch(state_, id, Event::Click);
+    syncFromModel();
+}
+
+bool CTessaroDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == control(ids::NumberList) && event->type() == QEvent::FocusIn) {
+        forwardEvent(ids::NumberList, Event::FocusReceived);
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        if (auto* list = qobject_cast<QListWidget*>(watched->parent())) {
+            const QList<QListWidgetItem*> chosen = list->selectedItems();
+            rowBeforePress_ = chosen.isEmpty() ? -1 : list->row(chosen.front());
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CTessaroDlg::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            focusNextChild();
+            return;
+        case Qt::Key_Escape:
+            return;  // the window stays open; it closes only by its close box
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+bool CTessaroDlg::hasUnsavedWork() const {
+    return (state_.proofUnsaved && state_.sheet.lineCount > 0) || state_.collectionsUnsaved;
+}
+
+void CTessaroDlg::reject() {
+    if (hasUnsavedWork() && !confirmDiscard()) return;
+    QDialog::reject();
+}
+
+bool CTessaroDlg::confirmDiscard() {
+    QMessageBox question(
+        QMessageBox::Question, QStringLiteral("Tessaro"),
+        QString::fromUtf16(u"Der Beweis oder die Sammlungen enthalten ungespeicherte "
+                           u"Änderungen. Trotzdem beenden?"),
+        QMessageBox::NoButton, this);
+    QPushButton* yes = question.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* no = question.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    question.setDefaultButton(no);
+    question.setEscapeButton(no);
+    question.exec();
+    return question.clickedButton() == yes;
+}
+
+void CTessaroDlg::showAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The model onto the widgets
+
+void CTessaroDlg::syncFromModel() {
+    for (int id : state_.window.ids()) syncControl(state_.window.control(id));
+    syncFocus();
+    showNotices();
+}
+
+void CTessaroDlg::syncControl(const Control& model) {
+    QWidget* widget = control(model.id);
+    const QSignalBlocker blocker(widget);
+    const QString text = QString::fromStdU16String(model.text);
+    switch (model.kind) {
+        case ControlKind::Static: {
+            auto* label = static_cast<QLabel*>(widget);
+            label->setText(label->wordWrap() ? breakableWords(text) : text);
+            break;
+        }
+        case ControlKind::Edit:
+        case ControlKind::IntegerEdit: {
+            auto* edit = static_cast<QLineEdit*>(widget);
+            if (edit->text() != text) edit->setText(text);  // an equal text keeps the caret
+            break;
+        }
+        case ControlKind::Button: {
+            auto* button = static_cast<QPushButton*>(widget);
+            button->setText(wrapsCaption(model.id)
+                                ? wrapCaption(text, button->fontMetrics(), button->width() - 12)
+                                : text);
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto* check = static_cast<QCheckBox*>(widget);
+            check->setText(text);
+            check->setChecked(model.checked);
+            break;
+        }
+        case ControlKind::ListBox: {
+            auto* list = static_cast<QListWidget*>(widget);
+            if (const QStringList rows = modelRows(model); shownRows(list) != rows) {
+                list->clear();
+                list->addItems(rows);
+                list->scrollToBottom();  // the newest row in view
+            }
+            if (model.selectedRow < 0) {
+                list->setCurrentRow(-1);
+                list->clearSelection();
+            } else {
+                list->setCurrentRow(model.selectedRow);
+            }
+            break;
+        }
+        case ControlKind::ComboBox: {
+            auto* combo = static_cast<QComboBox*>(widget);
+            if (const QStringList rows = modelRows(model); shownRows(combo) != rows) {
+                combo->clear();
+                combo->addItems(rows);
+            }
+            combo->setCurrentIndex(model.selectedRow);
+            break;
+        }
+    }
+    widget->setHidden(!model.visible);
+    widget->setEnabled(model.enabled);
+}
+
+// The focus moves only when a handler moved it in the model, or asked for its text selected.
+void CTessaroDlg::syncFocus() {
+    const ControlModel& model = state_.window;
+    if (model.focus() == focusBeforeEvent_ && !model.focusSelectsAll()) return;
+    focusBeforeEvent_ = model.focus();
+    QWidget* widget = control(model.focus());
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && model.focusSelectsAll())
+        edit->selectAll();  // the caret at the end, in view
+    state_.window.setFocus(model.focus(), false);
+}
+
+void CTessaroDlg::showNotices() {
+    std::vector<std::u16string> notices;
+    notices.swap(state_.notices);
+    for (const std::u16string& notice : notices)
+        QMessageBox::warning(this, QStringLiteral("Tessaro"), QString::fromStdU16String(notice));
+}
+
+}  // namespace tessaro

@@ -1,0 +1,69 @@
+// The main window: one Qt widget per control of the window model, named "id" and the control
+// id, laid out in the window's areas. The binding is mechanical: a user event goes into the
+// model and through the event table, and afterwards syncFromModel() brings every widget in
+// line with the model. No logic lives here.
+#pragma once
+
+#include <QDialog>
+#include <map>
+
+#include "commands/event_table.h"
+#include "qt/qt_file_dialogs.h"
+#include "commands/tessaro_state.h"
+
+class QLayout;
+
+namespace tessaro {
+
+class CTessaroDlg : public QDialog {
+    Q_OBJECT
+  public:
+    explicit CTessaroDlg(QWidget* parent = nullptr);
+
+    TessaroState& state() { return state_; }  // the model the window shows
+    QWidget* control(int id) const;           // the widget of a control id
+    void syncFromModel();                     // widgets <- model, then the notices
+
+  public slots:
+    void showAbout();  // the about box, modally
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;  // Return moves on like Tab; Escape stays
+    bool eventFilter(QObject* watched, QEvent* event) override;  // list clicks, number column focus
+    void reject() override;         // closing asks first when work is unsaved
+    virtual bool confirmDiscard();  // the question; true: close anyway
+
+  private:
+    // Construction.
+    void createControls();         // one widget per control id, by kind
+    void createLayout();           // the areas, arranged as one window
+    QLayout* createProofArea();    // heading and the three proof columns
+    QLayout* createMessageArea();  // preview line, "FEHLER:" and message
+    QLayout* createEntryArea();    // the entry frames and their buttons
+    QWidget* createSidePanel();    // collections, options, settings, game
+    void createAboutEntry();       // context menu entry and F1
+    void connectControls();        // every user event to the model
+    void joinProofColumns();       // the three columns scroll as one
+
+    // User events: the user's change goes into the model, the handler runs, the widgets follow.
+    void beginEvent();
+    void forwardEvent(int id, Event event);
+    void forwardText(int id, const QString& text);
+    void forwardSelection(int id, int row);
+    void forwardCheck(int id, bool checked);
+
+    // The model onto the widgets.
+    void syncControl(const Control& control);
+    void syncFocus();
+    void showNotices();
+    bool hasUnsavedWork() const;
+    int idOf(const QWidget* widget) const;  // 0 for a widget without an id
+
+    TessaroState state_;
+    QtFileDialogs fileDialogs_{this};
+    std::map<int, QWidget*> widgets_;
+    int focusBeforeEvent_ = 0;  // the model's focus when the event began
+    int rowBeforePress_ = -1;   // selected row of a list the mouse presses
+};
+
+}  // namespace tessaro

@@ -1,6 +1,0 @@
-#include "window/qt/tessaro_app.h"
-
-int main(int argc, char** argv) {
-    tessaro::CTessaroApp app(argc, argv);
-    return app.run();
-}

@@ -1,0 +1,267 @@
+#include "commands/derivation_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "files/text_file.h"
+#include "formula/codepage.h"
+#include "formula/notation.h"
+#include "formula/windows1252_literal.h"
+#include "sheet_builder.h"
+#include "window/control_ids.h"
+#include "commands/tessaro_state.h"
+
+namespace tessaro {
+namespace {
+
+namespace fs = std::filesystem;
+using fixtures::sheetOf;
+
+// A proof of (As((AsB)sB)) whose inner sections are closed: lines 1 to 4 are unavailable.
+ProofSheet closedProof() {
+    ProofSheet sheet = sheetOf({{"Es-gilt", "(As((AsB)sB))", "Beh"},
+                                {"Sei", "A", "AR"},
+                                {"Sei", "(AsB)", "AR"},
+                                {"Also", "B", "SB", {2, 1, NoLine}},
+                                {"Also", "((AsB)sB)", "SE", {2, 3, NoLine}},
+                                {"Also", "(As((AsB)sB))", "SE", {1, 4, NoLine}}});
+    for (int i = 1; i <= 4; ++i) sheet.lines[i].available = false;
+    return sheet;
+}
+
+void expectSameLines(const ProofSheet& actual, const ProofSheet& expected) {
+    ASSERT_EQ(actual.lineCount, expected.lineCount);
+    for (int i = 0; i < expected.lineCount; ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        const ProofLine& a = actual.lines[i];
+        const ProofLine& e = expected.lines[i];
+        EXPECT_EQ(a.performator, e.performator);
+        EXPECT_EQ(a.formula, e.formula);
+        EXPECT_EQ(a.rule, e.rule);
+        EXPECT_EQ(a.applicationLines, e.applicationLines);
+        EXPECT_EQ(a.available, e.available);
+        EXPECT_EQ(a.message, "");
+    }
+}
+
+// ---- the pure format ----------------------------------------------------------------------
+
+class FixedDialogs : public FileDialogs {
+  public:
+    std::optional<fs::path> path;  // nullopt: the student cancels
+    std::optional<fs::path> askSavePath() override { return path; }
+    std::optional<fs::path> askOpenPath() override { return path; }
+};
+
+class derivation_file_command : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("tessaro-derivation-" + std::string(test->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        state.fileDialogs = &dialogs;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path file(const std::string& name) const { return dir / name; }
+
+    static void write(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // A proof on the sheet and in the window, as the student left it.
+    void showProof() {
+        state.sheet = closedProof();
+        for (int i = 0; i < state.sheet.lineCount; ++i) {
+            state.window.appendRow(ids::NumberList,
+                                   windows1252ToUtf16(numberColumnText(state.sheet, i)));
+            state.window.appendRow(ids::FormulaList, toDisplayText(state.sheet.lines[i].formula));
+            state.window.appendRow(ids::RuleList,
+                                   windows1252ToUtf16(ruleColumnText(state.sheet, i)));
+        }
+        state.window.setText(ids::Message, u"Glückwunsch");
+        state.window.setText(ids::Performator, u"Also");
+        state.window.show(ids::CollectSchemaButton);
+        state.proofUnsaved = true;
+    }
+
+    void expectProofUntouched() {
+        expectSameLines(state.sheet, closedProof());
+        EXPECT_EQ(state.window.rows(ids::FormulaList).size(), 6u);
+        EXPECT_EQ(state.window.rows(ids::NumberList)[1], u"1.    Sei");
+        EXPECT_EQ(state.window.text(ids::Message), u"Glückwunsch");
+        EXPECT_EQ(state.window.text(ids::Performator), u"Also");
+        EXPECT_TRUE(state.window.isVisible(ids::CollectSchemaButton));
+        EXPECT_TRUE(state.proofUnsaved);
+    }
+
+    fs::path dir;
+    FixedDialogs dialogs;
+    TessaroState state;
+};
+
+TEST_F(derivation_file_command, save_writes_the_sheet_byte_exact) {
+    showProof();
+    dialogs.path = file("beweis.txt");
+    saveDerivation(state);
+    EXPECT_EQ(read(file("beweis.txt")), derivationFileText(closedProof()));
+    EXPECT_TRUE(state.notices.empty());
+    EXPECT_FALSE(state.proofUnsaved);
+    EXPECT_FALSE(fs::exists(file("beweis.txt.tessaro-tmp")));
+}
+
+TEST_F(derivation_file_command, save_replaces_an_existing_file) {
+    write(file("beweis.txt"), "old contents that are longer than the new ones\r\n");
+    dialogs.path = file("beweis.txt");
+    saveDerivation(state);
+    EXPECT_EQ(read(file("beweis.txt")), "0\r\n");
+}
+
+TEST_F(derivation_file_command, save_then_load_brings_the_proof_back) {
+    showProof();
+    dialogs.path = file("beweis.txt");
+    saveDerivation(state);
+    const std::vector<std::u16string> formulas = state.window.rows(ids::FormulaList);
+    const std::vector<std::u16string> rules = state.window.rows(ids::RuleList);
+    state.sheet.clearSheet();
+    for (int id : {ids::NumberList, ids::FormulaList, ids::RuleList}) state.window.clearList(id);
+    state.proofUnsaved = true;
+
+    loadDerivation(state);
+
+    expectSameLines(state.sheet, closedProof());
+    EXPECT_EQ(state.window.rows(ids::FormulaList), formulas);
+    EXPECT_EQ(state.window.rows(ids::RuleList), rules);
+    EXPECT_EQ(state.window.rows(ids::NumberList),
+              (std::vector<std::u16string>{u"0.     Es-gilt", u"1.     Sei", u"2.     Sei",
+                                           u"3.     Also", u"4.     Also", u"5.  |  Also"}));
+    EXPECT_EQ(state.window.text(ids::Message), u"");
+    EXPECT_EQ(state.window.text(ids::Performator), u"");
+    EXPECT_FALSE(state.window.isVisible(ids::CollectSchemaButton));
+    EXPECT_FALSE(state.window.isVisible(ids::CollectTheoremButton));
+    EXPECT_FALSE(state.proofUnsaved);
+    EXPECT_TRUE(state.notices.empty());
+}
+
+TEST_F(derivation_file_command, waere_survives_saving_and_loading) {
+    state.sheet = sheetOf({{"Wäre"_w1252, "A", "AR"}});
+    dialogs.path = file("waere.txt");
+    saveDerivation(state);
+    state.sheet.clearSheet();
+    loadDerivation(state);
+    EXPECT_EQ(state.sheet.lines[0].performator, "Wäre"_w1252);
+    EXPECT_EQ(state.window.rows(ids::NumberList)[0], u"0.  |  Wäre");
+}
+
+TEST_F(derivation_file_command, loading_an_lf_only_file_reads_the_same) {
+    write(file("lf.txt"), "1\n0\nEs-gilt\n(AsA)\nBeh\n100\n100\n100\n");
+    dialogs.path = file("lf.txt");
+    loadDerivation(state);
+    expectSameLines(state.sheet, sheetOf({{"Es-gilt", "(AsA)", "Beh"}}));
+    EXPECT_EQ(state.sheet.lines[1].applicationLines, (std::array<int, 3>{NoLine, NoLine, NoLine}));
+    EXPECT_TRUE(state.sheet.lines[1].available);
+}
+
+TEST_F(derivation_file_command, cancelling_either_dialog_changes_nothing) {
+    showProof();
+    dialogs.path = std::nullopt;
+    loadDerivation(state);
+    expectProofUntouched();
+    saveDerivation(state);
+    expectProofUntouched();
+    EXPECT_TRUE(state.notices.empty());
+}
+
+TEST_F(derivation_file_command, broken_file_keeps_the_proof_and_names_file_and_problem) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::u16string problem;
+    };
+    const Case cases[] = {
+        {"missing row", "2\r\n1\r\nSei\r\nA\r\nAR\r\n100\r\n100\r\n100\r\n",
+         u"Zeile 9 fehlt (die Verfügbarkeit von Ableitungszeile 1)."},
+        {"count out of range", "120\r\n",
+         u"Zeile 1 enthält „120“ statt einer Zeilenzahl von 0 bis 99."},
+        {"bad truth value", "1\r\nja\r\nSei\r\nA\r\nAR\r\n100\r\n100\r\n100\r\n",
+         u"Zeile 2 enthält „ja“ statt 0 oder 1 (die Verfügbarkeit von Ableitungszeile 0)."},
+    };
+    showProof();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(file("kaputt.txt"), c.bytes);
+        dialogs.path = file("kaputt.txt");
+        state.notices.clear();
+        loadDerivation(state);
+        expectProofUntouched();
+        ASSERT_EQ(state.notices.size(), 1u);
+        EXPECT_EQ(state.notices[0], u"Die Datei „" + file("kaputt.txt").u16string() +
+                                        u"“ kann nicht als Ableitung geladen werden: " + c.problem);
+    }
+}
+
+TEST_F(derivation_file_command, file_that_cannot_be_opened_keeps_the_proof) {
+    showProof();
+    for (const fs::path& path : {file("fehlt.txt"), dir}) {
+        SCOPED_TRACE(path.string());
+        dialogs.path = path;
+        state.notices.clear();
+        loadDerivation(state);
+        expectProofUntouched();
+        ASSERT_EQ(state.notices.size(), 1u);
+        EXPECT_EQ(state.notices[0], u"Die Datei „" + path.u16string() +
+                                        u"“ kann nicht als Ableitung geladen werden: Sie lässt "
+                                        u"sich nicht öffnen.");
+    }
+}
+
+TEST_F(derivation_file_command, oversized_file_is_refused_unread) {
+    showProof();
+    write(file("riesig.txt"), "0\r\n");
+    fs::resize_file(file("riesig.txt"), MaxFileBytes + 1);  // sparse: nothing written
+    dialogs.path = file("riesig.txt");
+    loadDerivation(state);
+    expectProofUntouched();
+    ASSERT_EQ(state.notices.size(), 1u);
+    EXPECT_EQ(state.notices[0], u"Die Datei „" + file("riesig.txt").u16string() +
+                                    u"“ kann nicht als Ableitung geladen werden: Sie ist größer "
+                                    u"als 16 MB.");
+}
+
+TEST_F(derivation_file_command, failed_save_keeps_the_old_file_and_says_so) {
+    showProof();
+    write(file("beweis.txt"), "0\r\n");
+    fs::create_directory(file("beweis.txt.tessaro-tmp"));  // the file cannot be written beside it
+    dialogs.path = file("beweis.txt");
+    saveDerivation(state);
+    EXPECT_EQ(read(file("beweis.txt")), "0\r\n");
+    EXPECT_TRUE(fs::is_directory(file("beweis.txt.tessaro-tmp")));
+    EXPECT_TRUE(state.proofUnsaved);
+    ASSERT_EQ(state.notices.size(), 1u);
+    EXPECT_EQ(state.notices[0], u"Die Ableitung kann nicht in der Datei „" +
+                                    file("beweis.txt").u16string() +
+                                    u"“ gespeichert werden: Im Ordner der Datei lässt sich nicht "
+                                    u"schreiben. Eine schon vorhandene Datei dieses Namens bleibt "
+                                    u"unverändert.");
+}
+
+TEST_F(derivation_file_command, save_onto_a_folder_fails_and_leaves_no_temporary_file) {
+    fs::create_directory(file("ordner"));
+    dialogs.path = file("ordner");
+    saveDerivation(state);
+    EXPECT_TRUE(fs::is_directory(file("ordner")));
+    EXPECT_FALSE(fs::exists(file("ordner.tessaro-tmp")));
+    ASSERT_EQ(state.notices.size(), 1u);
+    EXPECT_NE(state.notices[0].find(u"Die Datei lässt sich nicht ersetzen."), std::u16string::npos);
+}
+
+}  // namespace
+}  // namespace tessaro
