@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "assistant/formula_parts.h"
+#include "proof/completion.h"
 #include "sheet/availability.h"
+#include "sheet/performators.h"
 
 namespace tessaro::assistant {
 namespace {
@@ -56,7 +58,7 @@ std::vector<OpenAssumption> openAssumptions(const WorkSheet& w, bool guessIntent
 }
 
 bool close(WorkSheet& w, ProofSearch& search, const OpenAssumption& a, int depth) {
-    const std::string also = "Also";
+    const std::string_view also = performators::Also;
     switch (a.intent) {
         case Intent::Subjunction: {
             const int last = search.asLastLine(search.prove(a.goal, depth));
@@ -95,11 +97,9 @@ bool continueProof(WorkSheet& w, ProofSearch& search, int depth, bool guessInten
     const int proven = search.prove(statement, depth);
     if (proven < 0) return false;
     if (proven != w.lineCount() - 1 &&
-        w.enter("Also", statement, "W", proven, NoLine, NoLine, Idea::RepeatGoal) < 0)
+        w.enter(performators::Also, statement, "W", proven, NoLine, NoLine, Idea::RepeatGoal) < 0)
         return false;
-    ProofSheet probe = w.sheet();
-    probe.lineCount -= 1;
-    return lastAvailableAssumption(probe) == 0 && probe.lines[probe.lineCount].formula == statement;
+    return isProofComplete(w.sheet());
 }
 
 }  // namespace tessaro::assistant

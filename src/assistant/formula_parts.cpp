@@ -84,11 +84,6 @@ void collect(const FormulaText& f, const std::vector<FormulaText>& terms,
 
 }  // namespace
 
-char mainSign(const FormulaText& f) {
-    const int p = mainSignPosition(f);
-    return p == NoMainSign ? '\0' : f[p];
-}
-
 FormulaText leftPart(const FormulaText& f) { return componentOf(f, mainSignPosition(f), Left); }
 
 FormulaText rightPart(const FormulaText& f) { return componentOf(f, mainSignPosition(f), Right); }

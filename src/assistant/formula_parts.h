@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "formula/analysis.h"
 #include "formula/notation.h"
 
 namespace tessaro::assistant {
 
-char mainSign(const FormulaText& f);                        // or '\0' without main sign
 FormulaText leftPart(const FormulaText& f);                 // Left component about the main sign
 FormulaText rightPart(const FormulaText& f);                // Right component (scope, negated formula)
 FormulaText joined(const FormulaText& left, char sign, const FormulaText& right);  // "(LsR)"

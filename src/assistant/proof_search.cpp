@@ -7,21 +7,15 @@
 #include "assistant/formula_parts.h"
 #include "formula/substitution.h"
 #include "formula/windows1252_literal.h"
+#include "sheet/performators.h"
 #include "rules/identity_rules.h"
 
 namespace tessaro::assistant {
 namespace {
 
-const std::string& Suppose() {
-    static const std::string text = "Sei";
-    return text;
-}
-const std::string& Imagine() { return "Wäre"_w1252; }
-const std::string& Also() {
-    static const std::string text = "Also";
-    return text;
-}
-
+using performators::Also;
+using performators::Sei;
+using performators::Waere;
 
 bool contains(const FormulaText& f, const FormulaText& part) {
     return f.find(part) != FormulaText::npos;
@@ -76,13 +70,13 @@ int ProofSearch::firstSuccess(const FormulaText& goal, int depth) {
 
 int ProofSearch::asLastLine(int line) {
     if (line < 0 || line == w_.lineCount() - 1) return line;
-    return w_.enter(Also(), w_.formula(line), "W", line, NoLine, NoLine, Idea::RepeatIntoSection);
+    return w_.enter(Also, w_.formula(line), "W", line, NoLine, NoLine, Idea::RepeatIntoSection);
 }
 
 int ProofSearch::refuteAssumption(int assumption, int depth) {
     const Contradiction found = contradiction(assumption, depth);
     if (found.last < 0) return -1;
-    return w_.enter(Also(), negated(w_.formula(assumption)), "NE", assumption, found.last, NoLine,
+    return w_.enter(Also, negated(w_.formula(assumption)), "NE", assumption, found.last, NoLine,
                     Idea::NE, found.partner);
 }
 
@@ -116,7 +110,7 @@ int ProofSearch::extract(int line, const FormulaText& goal, const std::vector<Fo
     // An elimination whose result is on the sheet already goes on from there.
     auto eliminated = [&](const FormulaText& result, const char* rule, int b, Idea idea) {
         const int there = w_.findAvailable(result);
-        return there >= 0 ? there : w_.enter(Also(), result, rule, line, b, NoLine, idea);
+        return there >= 0 ? there : w_.enter(Also, result, rule, line, b, NoLine, idea);
     };
     auto onward = [&](int next) {
         const int reached = next < 0 ? -1 : extract(next, goal, terms, depth);
@@ -181,7 +175,7 @@ int ProofSearch::reach(const Part& part, int depth) {
 
 int ProofSearch::byIdentityIntroduction(const FormulaText& goal, int) {
     if (mainSign(goal) != '=' || leftPart(goal) != rightPart(goal)) return -1;
-    return w_.enter(Also(), goal, "IE", NoLine, NoLine, NoLine, Idea::IE);
+    return w_.enter(Also, goal, "IE", NoLine, NoLine, NoLine, Idea::IE);
 }
 
 // PB: an available Partikularquantifikation, an Ersatzannahme with a fresh parameter right
@@ -192,19 +186,19 @@ int ProofSearch::byReplacement(const FormulaText& goal, int depth) {
         const WorkSheet::Mark start = w_.mark();
         int quantification = reach(part, depth - 1);
         if (quantification >= 0 && quantification != w_.lineCount() - 1)
-            quantification = w_.enter(Also(), part.formula, "W", quantification, NoLine, NoLine,
+            quantification = w_.enter(Also, part.formula, "W", quantification, NoLine, NoLine,
                                       Idea::RepeatQuantification);
         const FormulaText parameter = freshParameter(goal);
         int result = -1;
         if (quantification >= 0 && !parameter.empty()) {
-            const int assumption = w_.enter(Suppose(), instanceOf(part.formula, parameter), "AR",
+            const int assumption = w_.enter(Sei, instanceOf(part.formula, parameter), "AR",
                                             NoLine, NoLine, NoLine, Idea::AssumeReplacement);
             if (assumption >= 0) {
                 eliminating_.push_back(part.formula);
                 const int last = asLastLine(prove(goal, depth - 1));
                 eliminating_.pop_back();
                 if (last >= 0)
-                    result = w_.enter(Also(), goal, "PB", quantification, assumption, last, Idea::PB);
+                    result = w_.enter(Also, goal, "PB", quantification, assumption, last, Idea::PB);
             }
         }
         if (result >= 0) return result;
@@ -219,27 +213,27 @@ int ProofSearch::byIntroduction(const FormulaText& goal, int depth) {
     switch (mainSign(goal)) {
         case 's': {
             const int assumption =
-                w_.enter(Suppose(), left, "AR", NoLine, NoLine, NoLine, Idea::AssumeAntecedent);
+                w_.enter(Sei, left, "AR", NoLine, NoLine, NoLine, Idea::AssumeAntecedent);
             if (assumption < 0) return -1;
             const int last = asLastLine(prove(right, depth - 1));
             if (last < 0) return -1;
-            return w_.enter(Also(), goal, "SE", assumption, last, NoLine, Idea::SE);
+            return w_.enter(Also, goal, "SE", assumption, last, NoLine, Idea::SE);
         }
         case 'k': {
             const int first = prove(left, depth - 1);
             const int second = first < 0 ? -1 : prove(right, depth - 1);
             if (second < 0) return -1;
-            return w_.enter(Also(), goal, "KE", first, second, NoLine, Idea::KE);
+            return w_.enter(Also, goal, "KE", first, second, NoLine, Idea::KE);
         }
         case 'b': {
             const int forth = prove(joined(left, 's', right), depth - 1);
             const int back = forth < 0 ? -1 : prove(joined(right, 's', left), depth - 1);
             if (back < 0) return -1;
-            return w_.enter(Also(), goal, "BE", forth, back, NoLine, Idea::BE);
+            return w_.enter(Also, goal, "BE", forth, back, NoLine, Idea::BE);
         }
         case 'n': {
             const int assumption =
-                w_.enter(Imagine(), right, "AR", NoLine, NoLine, NoLine, Idea::AssumeToRefute);
+                w_.enter(Waere, right, "AR", NoLine, NoLine, NoLine, Idea::AssumeToRefute);
             if (assumption < 0) return -1;
             return refuteAssumption(assumption, depth - 1);
         }
@@ -248,7 +242,7 @@ int ProofSearch::byIntroduction(const FormulaText& goal, int depth) {
             if (parameter.empty()) return -1;
             const int instance = prove(instanceOf(goal, parameter), depth - 1);
             if (instance < 0) return -1;
-            return w_.enter(Also(), goal, "UE", instance, NoLine, NoLine, Idea::UE);
+            return w_.enter(Also, goal, "UE", instance, NoLine, NoLine, Idea::UE);
         }
         default:
             return -1;
@@ -273,7 +267,7 @@ int ProofSearch::byIdentity(const FormulaText& goal, int depth) {
                 reversed ? prove(joined(r, '=', l), depth - 1) : reach(part, depth - 1);
             const int given = identity < 0 ? -1 : prove(premise, depth - 1);
             if (given >= 0) {
-                const int line = w_.enter(Also(), goal, "IB", identity, given, NoLine, Idea::IB);
+                const int line = w_.enter(Also, goal, "IB", identity, given, NoLine, Idea::IB);
                 if (line >= 0) return line;
             }
             w_.undo(start);
@@ -296,7 +290,7 @@ int ProofSearch::byCases(const FormulaText& goal, int depth) {
         const int second = first < 0 ? -1 : caseSubjunction(right, goal, depth);
         eliminating_.pop_back();
         if (second >= 0) {
-            const int line = w_.enter(Also(), goal, "AB", adjunction, first, second, Idea::AB);
+            const int line = w_.enter(Also, goal, "AB", adjunction, first, second, Idea::AB);
             if (line >= 0) return line;
         }
         w_.undo(start);
@@ -308,11 +302,11 @@ int ProofSearch::byCases(const FormulaText& goal, int depth) {
 int ProofSearch::caseSubjunction(const FormulaText& adjunct, const FormulaText& goal, int depth) {
     const FormulaText subjunction = joined(adjunct, 's', goal);
     if (const int line = w_.findAvailable(subjunction); line >= 0) return line;
-    const int assumption = w_.enter(Suppose(), adjunct, "AR", NoLine, NoLine, NoLine, Idea::AssumeCase);
+    const int assumption = w_.enter(Sei, adjunct, "AR", NoLine, NoLine, NoLine, Idea::AssumeCase);
     if (assumption < 0) return -1;
     const int last = asLastLine(prove(goal, depth - 1));
     if (last < 0) return -1;
-    return w_.enter(Also(), subjunction, "SE", assumption, last, NoLine, Idea::SE);
+    return w_.enter(Also, subjunction, "SE", assumption, last, NoLine, Idea::SE);
 }
 
 // AE and PE: one Adjunkt, or one instance, is enough.
@@ -322,7 +316,7 @@ int ProofSearch::byChoice(const FormulaText& goal, int depth) {
         for (const FormulaText& adjunct : {leftPart(goal), rightPart(goal)}) {
             const int given = prove(adjunct, depth - 1);
             if (given >= 0) {
-                const int line = w_.enter(Also(), goal, "AE", given, NoLine, NoLine, Idea::AE);
+                const int line = w_.enter(Also, goal, "AE", given, NoLine, NoLine, Idea::AE);
                 if (line >= 0) return line;
             }
             w_.undo(start);
@@ -338,7 +332,7 @@ int ProofSearch::byChoice(const FormulaText& goal, int depth) {
     for (const FormulaText& t : witnesses) {
         const int given = prove(instanceOf(goal, t), depth - 1);
         if (given >= 0) {
-            const int line = w_.enter(Also(), goal, "PE", given, NoLine, NoLine, Idea::PE);
+            const int line = w_.enter(Also, goal, "PE", given, NoLine, NoLine, Idea::PE);
             if (line >= 0) return line;
         }
         w_.undo(start);
@@ -351,11 +345,11 @@ int ProofSearch::byChoice(const FormulaText& goal, int depth) {
 int ProofSearch::byReductio(const FormulaText& goal, int depth) {
     if (mainSign(goal) == 'n') return -1;  // NE introduces a negation directly
     const int assumption =
-        w_.enter(Imagine(), negated(goal), "AR", NoLine, NoLine, NoLine, Idea::AssumeOpposite);
+        w_.enter(Waere, negated(goal), "AR", NoLine, NoLine, NoLine, Idea::AssumeOpposite);
     if (assumption < 0) return -1;
     const int doubled = refuteAssumption(assumption, depth - 1);
     if (doubled < 0) return -1;
-    return w_.enter(Also(), goal, "NB", doubled, NoLine, NoLine, Idea::NB);
+    return w_.enter(Also, goal, "NB", doubled, NoLine, NoLine, Idea::NB);
 }
 
 // A formula and its negation inside the section of the assumption, the last line one of them.
@@ -396,10 +390,10 @@ ProofSearch::Contradiction ProofSearch::contradiction(int assumption, int depth)
 
 // NE finds the partner of the last line from the assumption on: lines before it are repeated.
 ProofSearch::Contradiction ProofSearch::inSection(int assumption, int positive, int negative) {
-    if (positive < assumption) positive = w_.enter(Also(), w_.formula(positive), "W", positive,
+    if (positive < assumption) positive = w_.enter(Also, w_.formula(positive), "W", positive,
                                                    NoLine, NoLine, Idea::RepeatIntoSection);
     if (positive < 0) return {};
-    if (negative < assumption) negative = w_.enter(Also(), w_.formula(negative), "W", negative,
+    if (negative < assumption) negative = w_.enter(Also, w_.formula(negative), "W", negative,
                                                    NoLine, NoLine, Idea::RepeatIntoSection);
     if (negative < 0) return {};
     const int last = w_.lineCount() - 1;

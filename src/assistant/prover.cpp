@@ -9,7 +9,9 @@
 #include "formula/analysis.h"
 #include "formula/kinds.h"
 #include "formula/windows1252_literal.h"
+#include "proof/completion.h"
 #include "sheet/availability.h"
+#include "sheet/performators.h"
 
 namespace tessaro {
 namespace {
@@ -21,34 +23,19 @@ constexpr long StepBudget = 3000;
 bool isStatementSheet(const ProofSheet& sheet) {
     if (sheet.lineCount < 1 || sheet.lineCount > MaxLines) return false;
     const ProofLine& statement = sheet.lines[0];
-    return statement.performator == "Es-gilt" && statement.rule == "Beh" &&
+    return statement.performator == performators::EsGilt && statement.rule == "Beh" &&
            isWellFormedFormula(statement.formula) && freeVariables(statement.formula).empty();
 }
 
-// The last line as the sheet under entry, so that the open-assumption search ends with it.
-ProofSheet lastLineUnderEntry(const ProofSheet& sheet) {
-    ProofSheet probe = sheet;
-    probe.lineCount -= 1;
-    return probe;
-}
-
-bool isComplete(const ProofSheet& sheet) {
-    if (sheet.lineCount < 2) return false;
-    const ProofSheet probe = lastLineUnderEntry(sheet);
-    const ProofLine& last = probe.lines[probe.lineCount];
-    return last.available && last.formula == sheet.lines[0].formula &&
-           lastAvailableAssumption(probe) == 0;
-}
-
 bool hasOpenAssumption(const ProofSheet& sheet) {
-    return sheet.lineCount >= 2 && lastAvailableAssumption(lastLineUnderEntry(sheet)) != 0;
+    return sheet.lineCount >= 2 && lastAvailableAssumption(sheet) != 0;
 }
 
 std::optional<std::vector<ProofStep>> verified(const ProofSheet& sheet,
                                                const assistant::WorkSheet& work) {
     for (bool onlyNeeded : {true, false}) {
         std::vector<ProofStep> steps = assistant::stepsOf(work, onlyNeeded);
-        if (assistant::completesProof(sheet, steps)) return steps;
+        if (assistant::stepsCompleteProof(sheet, steps)) return steps;
     }
     return std::nullopt;
 }
@@ -57,7 +44,7 @@ std::optional<std::vector<ProofStep>> verified(const ProofSheet& sheet,
 
 std::optional<std::vector<ProofStep>> findContinuation(const ProofSheet& sheet) {
     if (!isStatementSheet(sheet)) return std::nullopt;
-    if (isComplete(sheet)) return std::vector<ProofStep>{};
+    if (isProofComplete(sheet)) return std::vector<ProofStep>{};
     if (falsifyingAssignment(sheet.lines[0].formula)) return std::nullopt;
 
     assistant::WorkSheet work(sheet, StepBudget);
@@ -78,7 +65,7 @@ ProofSheet statementSheet(const FormulaText& statement) {
     ProofSheet sheet;
     sheet.clearSheet();
     ProofLine& line = sheet.lines[0];
-    line.performator = "Es-gilt";
+    line.performator = performators::EsGilt;
     line.formula = statement;
     line.rule = "Beh";
     line.available = false;

@@ -2,7 +2,6 @@
 // line by line and that ends complete.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,11 +12,8 @@
 namespace tessaro {
 
 struct ProofStep {
-    std::string performator;                  // "Sei", "Also", "Wäre" (Windows-1252)
-    FormulaText formula;                      // internal notation
-    std::string rule;                         // "AR", "SE", ...
-    std::array<int, 3> applicationLines{NoLine, NoLine, NoLine};
-    std::string idea;                         // one German sentence (Windows-1252): why this step
+    ProofLine line;    // performator "Sei", "Also" or "Wäre", formula, rule, application lines
+    std::string idea;  // one German sentence (Windows-1252): why this step
 };
 
 // A continuation of the proof on the sheet (line 0 a statement "Es-gilt", lines 1..lineCount-1

@@ -19,13 +19,11 @@ std::vector<ProofStep> stepsOf(const WorkSheet& w, bool onlyNeeded) {
     for (int i = first; i < count; ++i) {
         if (!needed[i]) continue;
         renumbered[i] = first + static_cast<int>(steps.size());
-        const ProofLine& line = w.sheet().lines[i];
-        ProofStep step{line.performator, line.formula, line.rule, {NoLine, NoLine, NoLine},
-                       ideaText(w.note(i).idea)};
-        for (int slot = 0; slot < 3; ++slot) {
-            const int cited = line.applicationLines[slot];
-            step.applicationLines[slot] = cited == NoLine ? NoLine : renumbered[cited];
-        }
+        ProofStep step{w.sheet().lines[i], ideaText(w.note(i).idea)};
+        step.line.available = true;
+        step.line.message.clear();
+        for (int& cited : step.line.applicationLines)
+            if (cited != NoLine) cited = renumbered[cited];
         steps.push_back(std::move(step));
     }
     return steps;

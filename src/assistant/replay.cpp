@@ -1,7 +1,6 @@
 #include "assistant/replay.h"
 
-#include "proof/admission.h"
-#include "proof/completion.h"
+#include "proof/line_check.h"
 
 namespace tessaro::assistant {
 
@@ -10,26 +9,19 @@ bool enterSteps(ProofSheet& sheet, const std::vector<ProofStep>& steps) {
     bool complete = false;
     for (const ProofStep& step : steps) {
         const int n = sheet.lineCount;
-        ProofLine& line = sheet.lines[n];
-        line.performator = step.performator;
-        line.formula = step.formula;
-        line.rule = step.rule;
-        line.applicationLines = step.applicationLines;
-        line.available = true;
-        line.message.clear();
-        checkLine(sheet);
-        if (!line.available || line.rule != step.rule || line.performator != step.performator ||
-            line.applicationLines != step.applicationLines) {
-            sheet.clearLine(n);
+        const LineVerdict verdict = checkLine(sheet, step.line, n);
+        const ProofLine& entered = verdict.line;
+        if (!verdict.admitted || entered.rule != step.line.rule ||
+            entered.performator != step.line.performator ||
+            entered.applicationLines != step.line.applicationLines)
             return false;
-        }
-        complete = !line.message.empty() && isProofComplete(sheet);
-        sheet.lineCount = n + 1;
+        putOnSheet(sheet, n, verdict);
+        complete = verdict.completes;
     }
     return complete;
 }
 
-bool completesProof(const ProofSheet& start, const std::vector<ProofStep>& steps) {
+bool stepsCompleteProof(const ProofSheet& start, const std::vector<ProofStep>& steps) {
     ProofSheet sheet = start;
     return enterSteps(sheet, steps);
 }

@@ -1,5 +1,5 @@
 // The final test of a continuation: its lines entered on a copy of the sheet through the
-// admission checks, each admitted as it stands, the last one completing the proof.
+// line check, each admitted as it stands, the last one completing the proof.
 #pragma once
 
 #include <vector>
@@ -13,6 +13,6 @@ namespace tessaro::assistant {
 // stays out, and the steps after it are not entered.
 bool enterSteps(ProofSheet& sheet, const std::vector<ProofStep>& steps);
 
-bool completesProof(const ProofSheet& sheet, const std::vector<ProofStep>& steps);  // on a copy
+bool stepsCompleteProof(const ProofSheet& sheet, const std::vector<ProofStep>& steps);  // on a copy
 
 }  // namespace tessaro::assistant

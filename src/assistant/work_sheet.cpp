@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "proof/admission.h"
+#include "proof/line_check.h"
 
 namespace tessaro::assistant {
 
@@ -33,27 +33,21 @@ void WorkSheet::undo(const Mark& m) {
     for (int i = 0; i < m.lineCount; ++i) sheet_.lines[i].available = m.available[i];
 }
 
-int WorkSheet::enter(const std::string& performator, const FormulaText& formula,
-                     const std::string& rule, int a, int b, int c, Idea idea, int partner) {
+int WorkSheet::enter(std::string_view performator, const FormulaText& formula,
+                     std::string_view rule, int a, int b, int c, Idea idea, int partner) {
     const int n = sheet_.lineCount;
     if (spent() || n >= MaxLines) return -1;
     steps_ += checkingCost(formula, {a, b, c});
-    const Mark before = mark();
-    ProofLine& line = sheet_.lines[n];
+    ProofLine line;
     line.performator = performator;
     line.formula = formula;
     line.rule = rule;
     line.applicationLines = {a, b, c};
-    line.available = true;
-    line.message.clear();
-    checkLine(sheet_);
+    const LineVerdict verdict = checkLine(sheet_, line, n);
     // A line the checker rewrote closes a section the search did not plan to close.
-    if (!line.available || line.rule != rule) {
-        undo(before);
-        return -1;
-    }
+    if (!verdict.admitted || verdict.line.rule != rule) return -1;
+    putOnSheet(sheet_, n, verdict);
     notes_[n] = {idea, partner};
-    sheet_.lineCount = n + 1;
     return n;
 }
 

@@ -5,9 +5,11 @@
 #include <array>
 #include <bitset>
 #include <string>
+#include <string_view>
 
 #include "assistant/step_ideas.h"
 #include "sheet/proof_sheet.h"
+#include "sheet/line_under_check.h"
 
 namespace tessaro::assistant {
 
@@ -28,9 +30,9 @@ class WorkSheet {
     Mark mark() const;
     void undo(const Mark& mark);   // lines from the mark on are gone, availability as it was
 
-    // Enters a line through the checks; its index, or -1 when the checker refuses it, rewrites
-    // it as another rule, the sheet is full or the step budget is spent.
-    int enter(const std::string& performator, const FormulaText& formula, const std::string& rule,
+    // Enters a line through the line check; its index, or -1 when the checker refuses it,
+    // rewrites it as another rule, the sheet is full or the step budget is spent.
+    int enter(std::string_view performator, const FormulaText& formula, std::string_view rule,
               int a, int b, int c, Idea idea, int partner = NoLine);
 
     int findAvailable(const FormulaText& f) const;   // the latest available line holding f, or -1

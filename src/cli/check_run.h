@@ -1,5 +1,5 @@
 // The checking core of tessaro-check: the rows of a derivation file entered one after another
-// into a fresh window through the line entry command, exactly as a student would type them.
+// through the line check the window's line entry uses, exactly as a student would enter them.
 #pragma once
 
 #include <array>

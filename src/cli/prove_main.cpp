@@ -9,9 +9,8 @@
 #include "files/derivation_file.h"
 #include "formula/codepage.h"
 #include "formula/windows1252_literal.h"
-#include "commands/line_entry.h"
-#include "window/control_ids.h"
-#include "commands/tessaro_state.h"
+#include "proof/line_check.h"
+#include "sheet/performators.h"
 
 namespace {
 
@@ -45,23 +44,24 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // Line 0 goes through the line entry command, so a wrong statement gets the window's words.
-    TessaroState state;
-    state.window.setText(ids::Performator, u"Es-gilt");
-    state.window.setText(ids::Formula, utf8ToUtf16(argv[1]));
-    state.window.setText(ids::Rule, u"Beh");
-    enterLine(state);
-    if (state.sheet.lineCount != 1)
-        return fail(2, utf16ToWindows1252(state.window.text(ids::Message)));
-    if (state.sheet.lines[0].performator != "Es-gilt" || state.sheet.lines[0].available)
-        return fail(2, "Zeile 0 ist keine Behauptung."_w1252);
+    // Line 0 goes through the line check, so a wrong statement gets the window's words.
+    ProofSheet sheet;
+    sheet.clearSheet();
+    ProofLine statement;
+    statement.performator = performators::EsGilt;
+    statement.formula = utf8ToWindows1252(argv[1]);
+    statement.rule = "Beh";
+    const LineVerdict verdict = checkLine(sheet, statement, 0);
+    if (!verdict.admitted) return fail(2, verdict.message);
+    putOnSheet(sheet, 0, verdict);
+    if (sheet.lines[0].available) return fail(2, "Zeile 0 ist keine Behauptung."_w1252);
 
-    const auto steps = findContinuation(state.sheet);
-    if (!steps || !assistant::enterSteps(state.sheet, *steps)) {
-        const auto counterexample = counterexampleText(state.sheet.lines[0].formula);
+    const auto steps = findContinuation(sheet);
+    if (!steps || !assistant::enterSteps(sheet, *steps)) {
+        const auto counterexample = counterexampleText(sheet.lines[0].formula);
         return fail(1, counterexample ? *counterexample : "Kein Beweis gefunden."_w1252);
     }
-    const std::string file = derivationFileText(state.sheet);
+    const std::string file = derivationFileText(sheet);
     std::fwrite(file.data(), 1, file.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -5,17 +5,16 @@
 #include "commands/ready_line.h"
 #include "formula/codepage.h"
 #include "formula/windows1252_literal.h"
+#include "rules/rule_table.h"
+#include "sheet/performators.h"
 #include "window/control_ids.h"
 #include "commands/tessaro_state.h"
 
 namespace tessaro {
 namespace {
 
-constexpr int ApplicationLineFields[] = {ids::ApplicationLine1, ids::ApplicationLine2,
-                                         ids::ApplicationLine3};
-
 bool sheetHoldsStatement(const ProofSheet& sheet) {
-    return sheet.lineCount >= 1 && sheet.lines[0].performator == "Es-gilt";
+    return sheet.lineCount >= 1 && sheet.lines[0].performator == performators::EsGilt;
 }
 
 void sayInComment(TessaroState& state, const std::string& text) {
@@ -40,12 +39,7 @@ void makePlan(const ProofSheet& sheet, const std::vector<ProofStep>& continuatio
     plan.rows.assign(sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount);
     plan.ideas.assign(plan.rows.size(), std::string());
     for (const ProofStep& step : continuation) {
-        ProofLine row;
-        row.performator = step.performator;
-        row.formula = step.formula;
-        row.rule = step.rule;
-        row.applicationLines = step.applicationLines;
-        plan.rows.push_back(row);
+        plan.rows.push_back(step.line);
         plan.ideas.push_back(step.idea);
     }
 }
@@ -77,11 +71,11 @@ void showHint(TessaroState& state) {
     const std::string& idea = plan.ideas[sheet.lineCount];
     prepareLine(state, windows1252ToUtf16(step.performator), step.formula,
                 windows1252ToUtf16(step.rule));
-    for (int slot = 0; slot < 3; ++slot) {
-        const int field = ApplicationLineFields[slot];
-        if (!state.window.isEnabled(field)) continue;
-        state.window.setText(field, windows1252ToUtf16(numberText(step.applicationLines[slot])));
-    }
+    // The fields the step's rule opens; the others keep what they show.
+    const Rule* rule = findRule(step.rule);
+    for (int slot = 0; rule != nullptr && slot < rule->citedFields; ++slot)
+        state.window.setText(ids::ApplicationLines[slot],
+                             windows1252ToUtf16(numberText(step.applicationLines[slot])));
     sayInComment(state, idea);
 }
 

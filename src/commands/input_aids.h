@@ -6,8 +6,8 @@ namespace tessaro {
 
 struct TessaroState;
 
-// Opens the application-line fields the typed rule cites (the others' slots of the row under
-// entry become NoLine) and shows "Prämissenabschnitt von   bis" for SE, NE and PB.
+// Opens the application-line fields the typed rule cites, closes the others, and shows
+// "Prämissenabschnitt von   bis" for SE, NE and PB.
 void watchRuleField(TessaroState& state);
 
 // Appends the formula of the line selected in list 1000, in internal notation, to field 1002.

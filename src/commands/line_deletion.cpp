@@ -1,20 +1,18 @@
 #include "commands/line_deletion.h"
 
 #include <algorithm>
-#include <array>
 
 #include "commands/input_aids.h"
-#include "formula/codepage.h"
-#include "proof/admission.h"
-#include "window/control_ids.h"
 #include "commands/sheet_view.h"
 #include "commands/tessaro_state.h"
+#include "commands/window_data.h"
+#include "formula/codepage.h"
+#include "proof/line_check.h"
+#include "sheet/performators.h"
+#include "window/control_ids.h"
 
 namespace tessaro {
 namespace {
-
-constexpr std::array<int, 3> ApplicationLineFields = {ids::ApplicationLine1, ids::ApplicationLine2,
-                                                      ids::ApplicationLine3};
 
 // Rows s to last take the texts and citations of the row behind them; a citation of the
 // deleted line or a later one moves down by one. `available` and `message` stay with the row
@@ -34,17 +32,21 @@ void moveRowsUp(ProofSheet& sheet, int s, int last) {
     }
 }
 
-// Lines 1 to last - 1 are checked again in order; lineCount stops at the first that fails,
-// or reaches last. Line 0 is not checked, but no later line has closed its section any more.
+// Lines 1 to last - 1 are checked again in order, each through the line check; the sheet stops
+// before the first that fails, which keeps its text and the message why, or reaches last.
+// Line 0 is not checked, but no later line has closed its section any more.
 bool recheck(ProofSheet& sheet, int last) {
     ProofLine& line0 = sheet.lines[0];
-    line0.available = line0.performator != "Es-gilt";
-    for (sheet.lineCount = 1; sheet.lineCount < last; ++sheet.lineCount) {
-        ProofLine& line = sheet.lines[sheet.lineCount];
-        line.available = true;
-        line.message.clear();
-        checkLine(sheet);
-        if (!line.available) return false;
+    line0.available = line0.performator != performators::EsGilt;
+    sheet.lineCount = 1;
+    for (int row = 1; row < last; ++row) {
+        const LineVerdict verdict = checkLine(sheet, sheet.lines[row], row);
+        if (!verdict.admitted) {
+            sheet.lines[row].available = false;
+            sheet.lines[row].message = verdict.message;
+            return false;
+        }
+        putOnSheet(sheet, row, verdict);
     }
     return true;
 }
@@ -73,11 +75,11 @@ void deleteLine(TessaroState& state) {
         row.message.clear();
     }
 
-    window.readAll();
+    readWindowData(window);
     window.data.performator = windows1252ToUtf16(row.performator);
     window.data.formula = windows1252ToUtf16(row.formula);
     window.data.rule = windows1252ToUtf16(row.rule);
-    for (std::size_t slot = 0; slot < ApplicationLineFields.size(); ++slot)
+    for (std::size_t slot = 0; slot < ids::ApplicationLines.size(); ++slot)
         if (row.applicationLines[slot] != NoLine)
             window.data.applicationLines[slot] = row.applicationLines[slot];
     window.setText(ids::Message, windows1252ToUtf16(row.message));
@@ -87,9 +89,9 @@ void deleteLine(TessaroState& state) {
     showSheetColumns(window, sheet, under);
     window.hide(ids::CollectSchemaButton);
     window.hide(ids::CollectTheoremButton);
-    window.writeAll();
+    writeWindowData(window);
     // The rule field may have held this rule already and then sent no change notification;
-    // the row's slots behind closed fields (a promoted NE line's third line) must go all the same.
+    // the fields it closes must close all the same.
     watchRuleField(state);
     state.proofUnsaved = true;
 }

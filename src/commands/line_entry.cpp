@@ -1,25 +1,19 @@
 #include "commands/line_entry.h"
 
-#include <array>
 #include <cassert>
 
-#include "formula/analysis.h"
-#include "formula/codepage.h"
-#include "formula/kinds.h"
-#include "formula/windows1252_literal.h"
-#include "proof/admission.h"
-#include "proof/completion.h"
 #include "commands/proof_kind_headings.h"
-#include "rules/success_comments.h"
-#include "window/control_ids.h"
 #include "commands/sheet_view.h"
 #include "commands/tessaro_state.h"
+#include "commands/window_data.h"
+#include "formula/codepage.h"
+#include "formula/kinds.h"
+#include "proof/line_check.h"
+#include "rules/success_comments.h"
+#include "window/control_ids.h"
 
 namespace tessaro {
 namespace {
-
-constexpr std::array<int, 3> ApplicationLineFields = {ids::ApplicationLine1, ids::ApplicationLine2,
-                                                      ids::ApplicationLine3};
 
 // An Enter that is refused before the sheet is touched: only the message and "FEHLER:" change.
 void refuseEnter(ControlModel& window, std::u16string_view text) {
@@ -27,49 +21,16 @@ void refuseEnter(ControlModel& window, std::u16string_view text) {
     window.show(ids::ErrorLabel);
 }
 
-// The message replaced and the line unavailable: a fault, or the mark of a statement line.
-void markUnavailable(ProofLine& line, const std::string& text) {
-    line.available = false;
-    line.message = text;
-}
-
-bool statesSelfIdentity(const FormulaText& f) {
-    const int p = mainSignPosition(f);
-    if (p == NoMainSign || p < 0 || p >= static_cast<int>(f.size()) || f[p] != '=') return false;
-    return componentOf(f, p, Right) == componentOf(f, p, Left);
-}
-
-// What line 0 needs beyond the checks of every line: it must be closed and well formed, a
-// statement may hold no parameter and must use "Beh", and it fixes the proof kind headings.
-// An admitted statement ends with the message "viel Spaß" and stays unavailable.
-void treatStartingLine(TessaroState& state) {
-    ProofLine& line = state.sheet.lines[0];
-    const FormulaText& f = line.formula;
-    if (!checkFirstLine(state.sheet)) return;
-    if (!isEnterableFormula(f)) return markUnavailable(line, "Keine korrekte Formel");
-    const FormulaText free = freeVariables(f);
-    if (!free.empty()) {
-        line.available = false;
-        line.message += " Keine geschlossene Formel. Ungebundene Variablen: " + free;
-        return;
-    }
-    if (line.performator == "Es-gilt") {
-        if (!isPropositionalSchema(f) && containsParameter(f))
-            markUnavailable(
-                line, "in objektsprachlichen Behauptungen sind keine Parameter zulässig"_w1252);
-        else if (line.rule != "Beh")
-            markUnavailable(
-                line, "Der Performator 'Es-gilt' erfordert zwingend die Behauptungsregel 'Beh'.");
-        else
-            markUnavailable(line, "viel Spaß"_w1252);
-    }
-    updateProofKindHeadings(state);
-    if (!isPropositionalSchema(f) && !hasNoSentenceLetter(f))
-        markUnavailable(
-            line,
-            "Mitteilungszeichen für Aussagen und objektsprachliche Zeichen dürfen nicht "
-            "vermischt werden"_w1252);
-    if (line.rule == "IE" && !statesSelfIdentity(f)) markUnavailable(line, "non sequitur");
+// The line as the fields hold it; a closed application-line field cites nothing.
+ProofLine typedLine(const ControlModel& window) {
+    ProofLine line;
+    line.performator = utf16ToWindows1252(window.data.performator);
+    line.formula = utf16ToWindows1252(window.data.formula);
+    line.rule = utf16ToWindows1252(window.data.rule);
+    for (std::size_t slot = 0; slot < ids::ApplicationLines.size(); ++slot)
+        if (window.isEnabled(ids::ApplicationLines[slot]))
+            line.applicationLines[slot] = window.data.applicationLines[slot];
+    return line;
 }
 
 // The comment a correct line earns in game mode; a rule without comment leaves the last one.
@@ -77,27 +38,31 @@ void showSuccessComment(TessaroState& state, const std::string& rule) {
     const std::string* comment = takeSuccessComment(state.commentCounters, rule);
     if (!comment) return;
     state.window.data.comment = windows1252ToUtf16(*comment);
-    state.window.writeAll();
+    writeWindowData(state.window);
 }
 
-void admit(TessaroState& state, int n) {
+void admit(TessaroState& state, int n, const LineVerdict& verdict) {
     ProofSheet& sheet = state.sheet;
     ControlModel& window = state.window;
+    putOnSheet(sheet, n, verdict);
+    showNumberAndFormulaColumns(window, sheet, n + 1);
+    appendRuleColumnRow(window, sheet, n);
+    window.setText(ids::Message, windows1252ToUtf16(verdict.message));
     window.hide(ids::ErrorLabel);
-    if (window.data.gameMode != 0) showSuccessComment(state, sheet.lines[n].rule);
-    const bool complete = isProofComplete(sheet);
+    if (window.data.gameMode != 0) showSuccessComment(state, verdict.line.rule);
     const bool schema = isPropositionalSchema(sheet.lines[0].formula);
-    window.show(ids::CollectSchemaButton, complete && schema);
-    window.show(ids::CollectTheoremButton, complete && !schema);
-    sheet.lineCount = n + 1;
+    window.show(ids::CollectSchemaButton, verdict.completes && schema);
+    window.show(ids::CollectTheoremButton, verdict.completes && !schema);
     state.proofUnsaved = true;
 }
 
-void refuseLine(TessaroState& state, int n) {
+// The fields keep the line for a correction; the row under entry holds nothing of it.
+void refuse(TessaroState& state, int n, const LineVerdict& verdict) {
     ControlModel& window = state.window;
+    window.setText(ids::Message, windows1252ToUtf16(verdict.message));
     window.show(ids::ErrorLabel);
     window.data.comment.clear();
-    window.writeAll();
+    writeWindowData(window);
     state.sheet.clearLine(n);
 }
 
@@ -112,34 +77,16 @@ void enterLine(TessaroState& state) {
         return refuseEnter(window,
                            u"Das Beweisblatt ist voll: Ein Beweis hat höchstens 99 Zeilen.");
     std::u16string problem;
-    if (!window.readAll(&problem)) return refuseEnter(window, problem);
+    if (!readWindowData(window, &problem)) return refuseEnter(window, problem);
     window.setFocus(ids::Performator, true);
+    writeWindowData(window);
 
-    ProofLine& line = sheet.lines[n];
-    line.performator = utf16ToWindows1252(window.data.performator);
-    line.formula = utf16ToWindows1252(window.data.formula);
-    line.rule = utf16ToWindows1252(window.data.rule);
-    for (std::size_t slot = 0; slot < ApplicationLineFields.size(); ++slot)
-        if (window.isEnabled(ApplicationLineFields[slot]))
-            line.applicationLines[slot] = window.data.applicationLines[slot];
-    window.writeAll();
-
-    // The row may still hold the message of a line that failed when the sheet was re-checked.
-    line.available = true;
-    line.message.clear();
-    checkLine(sheet);
-    if (n == 0) treatStartingLine(state);
-
-    const bool admitted = line.available || (n == 0 && line.message == "viel Spaß"_w1252);
-    if (admitted) {
-        showNumberAndFormulaColumns(window, sheet, n + 1);
-        appendRuleColumnRow(window, sheet, n);
-    }
-    window.setText(ids::Message, windows1252ToUtf16(line.message));
-    if (admitted)
-        admit(state, n);
+    const LineVerdict verdict = checkLine(sheet, typedLine(window), n);
+    if (verdict.kind) showProofKind(state, *verdict.kind);
+    if (verdict.admitted)
+        admit(state, n, verdict);
     else
-        refuseLine(state, n);
+        refuse(state, n, verdict);
 }
 
 }  // namespace tessaro

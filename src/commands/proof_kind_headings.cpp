@@ -1,24 +1,22 @@
 #include "commands/proof_kind_headings.h"
 
-#include "formula/codepage.h"
-#include "proof/completion.h"
-#include "window/control_ids.h"
+#include <string>
+
 #include "commands/tessaro_state.h"
+#include "commands/window_data.h"
+#include "formula/codepage.h"
+#include "window/control_ids.h"
 
 namespace tessaro {
 
-void updateProofKindHeadings(TessaroState& state) {
-    const ProofLine& line0 = state.sheet.lines[0];
-    const HeadingChange change = headingChangeFor(line0);
-    if (change == HeadingChange::Keep) return;
+void showProofKind(TessaroState& state, ProofKind kind) {
     ControlModel& window = state.window;
-    if (change == HeadingChange::Schema) window.disable(ids::TheoremList);
-    const ProofKindTexts texts = proofKindTexts(line0);
-    window.data.heading = windows1252ToUtf16(texts.heading);
-    window.data.formulaLabel = windows1252ToUtf16(texts.label);
+    if (isSchemaKind(kind)) window.disable(ids::TheoremList);
+    window.data.heading = windows1252ToUtf16(std::string(proofKindName(kind)) + ":");
+    window.data.formulaLabel = windows1252ToUtf16(proofKindLabel(kind));
     window.hide(ids::CombinedHeading);
     window.hide(ids::CombinedLabel);
-    window.writeAll();
+    writeWindowData(window);
 }
 
 }  // namespace tessaro

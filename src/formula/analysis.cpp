@@ -120,6 +120,11 @@ int mainSignPosition(const FormulaText& f) {
     return scan.mainSign(scan.whole());
 }
 
+char mainSign(const FormulaText& f) {
+    const int p = mainSignPosition(f);
+    return p == NoMainSign ? NoSign : f[p];
+}
+
 FormulaText componentOf(const FormulaText& f, int p, int slot) {
     const FormulaScan scan(f);
     return FormulaText(scan.text(scan.component(scan.whole(), p, slot)));

@@ -7,12 +7,14 @@
 
 namespace tessaro {
 
+inline constexpr char NoSign = '\0';  // the main sign of a formula without one; no letter of the notation
 inline constexpr int NoMainSign = 100;  // also what a main sign at index 100 looks like
 
 enum ComponentSlot { Left = 1, Middle = 2, Right = 3 };
 
 bool bracketsBalanced(const FormulaText& f);                     // no prefix closes more than opens
 int mainSignPosition(const FormulaText& f);                      // lowest-depth sign, or NoMainSign
+char mainSign(const FormulaText& f);                             // the sign there, or NoSign
 FormulaText componentOf(const FormulaText& f, int p, int slot);  // the part around the sign at p
 bool isTerm(const FormulaText& t);
 bool isWellFormedFormula(const FormulaText& f);

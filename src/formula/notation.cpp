@@ -1,5 +1,7 @@
 #include "formula/notation.h"
 
+#include <charconv>
+
 #include "formula/sign_classes.h"
 
 namespace tessaro {
@@ -45,5 +47,15 @@ bool isVariableLetter(char c) { return signs::is(c, signs::Variable); }
 bool isParameterLetter(char c) { return signs::is(c, signs::Parameter); }
 
 std::string numberText(long long n) { return std::to_string(n); }
+
+bool parseNumberText(std::string_view text, int& value) {
+    if (text.empty() || text.front() == '+') return false;  // from_chars takes no plus anyway
+    const char* end = text.data() + text.size();
+    int parsed = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, parsed);
+    if (error != std::errc{} || stop != end) return false;
+    value = parsed;
+    return true;
+}
 
 }  // namespace tessaro

@@ -2,16 +2,16 @@
 // against object language, cited lines, mixed signs, closedness, then the inference itself.
 #pragma once
 
-#include "sheet/proof_sheet.h"
+#include "sheet/line_under_check.h"
 
 namespace tessaro {
 
-// Row lineCount: afterwards `available` is the verdict and `message` holds the texts of
-// every failed check, in the order the checks ran.
-void checkLine(ProofSheet& sheet);
+// Afterwards the line's `available` is the verdict and its `message` holds the texts of every
+// failed check, in the order the checks ran. Sections the line closes end in the check's flags.
+void checkAdmission(LineUnderCheck& check);
 
 // The extra performator check of line 0; false refuses the line.
-bool checkFirstLine(ProofSheet& sheet);
+bool checkFirstLine(ProofLine& line0);
 
 // Well formed, and one word: the syntax takes anything behind a term and a one-place letter
 // ("1F 2"), but both files keep each value as one word between blanks, tabs and line ends.

@@ -1,36 +1,32 @@
 #include "proof/completion.h"
 
-#include "formula/kinds.h"
 #include "formula/windows1252_literal.h"
 #include "sheet/availability.h"
+#include "sheet/performators.h"
 
 namespace tessaro {
 
-bool isProofComplete(ProofSheet& sheet) {
-    const int n = sheet.lineCount;
+bool completesProof(const LineUnderCheck& check) {
+    const int n = check.row();
     if (n <= 0 || n >= MaxLines) return false;
+    const ProofLine& statement = check.lineAt(0);
+    if (check.line().formula != statement.formula) return false;
+    if (lastAvailableAssumption(check) != 0) return false;
+    return statement.performator == performators::EsGilt;  // a derivation is never complete
+}
+
+bool isProofComplete(const ProofSheet& sheet) {
+    const int last = sheet.lineCount - 1;
+    if (last <= 0 || last >= MaxLines) return false;
     const ProofLine& statement = sheet.lines[0];
-    ProofLine& line = sheet.lines[n];
-    if (line.formula != statement.formula) return false;
-    if (lastAvailableAssumption(sheet) != 0) return false;
-    if (statement.performator != "Es-gilt") return false;  // a derivation is never complete
-    line.message =
-        "Glückwunsch, das war ein korrekter Beweis! Die Aussage kann nun in die Sammlung "
-        "aufgenommen werden"_w1252;
-    return true;
+    const ProofLine& line = sheet.lines[last];
+    return line.available && line.formula == statement.formula &&
+           lastAvailableAssumption(sheet) == 0 && statement.performator == performators::EsGilt;
 }
 
-HeadingChange headingChangeFor(const ProofLine& line0) {
-    if (isPropositionalSchema(line0.formula)) return HeadingChange::Schema;
-    if (!containsParameter(line0.formula)) return HeadingChange::ObjectLanguage;
-    return HeadingChange::Keep;
-}
-
-ProofKindTexts proofKindTexts(const ProofLine& line0) {
-    const bool proof = line0.performator == "Es-gilt";
-    if (isPropositionalSchema(line0.formula))
-        return {proof ? "Beweisschema:" : "Ableitungsschema:", "Aussagenschema:"};
-    return {proof ? "Beweis:" : "Ableitung:", "Aussage:"};
+const std::string& congratulation() {
+    return "Glückwunsch, das war ein korrekter Beweis! Die Aussage kann nun in die Sammlung "
+           "aufgenommen werden"_w1252;
 }
 
 }  // namespace tessaro

@@ -1,29 +1,20 @@
-// When a proof is finished, and what kind of text line 0 opens.
+// When a proof is finished.
 #pragma once
 
 #include <string>
 
+#include "sheet/line_under_check.h"
 #include "sheet/proof_sheet.h"
 
 namespace tessaro {
 
-// Row lineCount repeats the statement of a proof with no assumption open; then its message
-// becomes the congratulation.
-bool isProofComplete(ProofSheet& sheet);
+// The line under check repeats the statement of a proof ("Es-gilt") with no assumption open.
+bool completesProof(const LineUnderCheck& check);
 
-// How line 0 changes the kind headings of the window.
-enum class HeadingChange {
-    Schema,          // set both headings; the theorem collection does not take schemas
-    ObjectLanguage,  // set both headings
-    Keep,            // object language with a parameter: leave the headings as they are
-};
+// The last entered line of the sheet did so: the proof on the sheet is finished.
+bool isProofComplete(const ProofSheet& sheet);
 
-struct ProofKindTexts {
-    std::string heading;  // over the proof lists: "Beweis:", "Ableitungsschema:", ...
-    std::string label;    // over the formula field: "Aussage:" or "Aussagenschema:"
-};
-
-HeadingChange headingChangeFor(const ProofLine& line0);
-ProofKindTexts proofKindTexts(const ProofLine& line0);  // by performator and schema-ness
+// The message of a line that finishes a proof.
+const std::string& congratulation();
 
 }  // namespace tessaro

@@ -23,14 +23,13 @@ std::string n(int line) {
 
 void checkW(RuleContext& c) {
     if (!c.lineHolds(c.a, c.currentFormula()))
-        return rejectLine(c, "in Anwendungszeile " + n(c.a) + "steht nicht die gefolgerte Formel.");
+        return refuseLine(c.line(), "in Anwendungszeile " + n(c.a) + "steht nicht die gefolgerte Formel.");
 }
 
 void checkAE(RuleContext& c) {
-    if (c.curSign != 'a') return rejectLine(c, "mit AE muss eine Adjunktion gefolgert werden");
+    if (c.curSign != 'a') return refuseLine(c.line(), "mit AE muss eine Adjunktion gefolgert werden");
     if (!c.lineHolds(c.a, c.curLeft) && !c.lineHolds(c.a, c.curRight))
-        return rejectLine(c,
-                          "keines der Adjunkte entspricht der Formel in Anwendungszeile " + n(c.a));
+        return refuseLine(c.line(), "keines der Adjunkte entspricht der Formel in Anwendungszeile " + n(c.a));
 }
 
 void checkAB(RuleContext& c) {
@@ -43,79 +42,68 @@ void checkAB(RuleContext& c) {
     } else if (c.sign3 == 'a' && c.sign1 == 's' && c.sign2 == 's') {
         adjunction = c.c, first = c.b, second = c.a;
     } else {
-        return rejectLine(
-            c, "die Anwendungszeilen müssen eine Adjunktion und 2 Subjunktionen enthalten"_w1252);
+        return refuseLine(c.line(), "die Anwendungszeilen müssen eine Adjunktion und 2 Subjunktionen enthalten"_w1252);
     }
     // Each of the three lines has a sign, so each exists.
-    const Components d = componentsOf(*c.formulaAt(adjunction));
-    const Components s1 = componentsOf(*c.formulaAt(first));
-    const Components s2 = componentsOf(*c.formulaAt(second));
+    const Components d = componentsOf(c.formulaAt(adjunction));
+    const Components s1 = componentsOf(c.formulaAt(first));
+    const Components s2 = componentsOf(c.formulaAt(second));
     const FormulaText& conclusion = c.currentFormula();
 
     if (s1.right != conclusion || s2.right != conclusion)
-        return rejectLine(c,
-                          "die Folgerung entspricht nicht den Sukzedentia der Subjunktionen oder "
+        return refuseLine(c.line(), "die Folgerung entspricht nicht den Sukzedentia der Subjunktionen oder "
                           "die Sukzedentia sind nicht identisch");
     if (!((d.left == s1.left || d.left == s2.left) && (d.right == s1.left || d.right == s2.left)))
-        return rejectLine(
-            c, "die Adjunkte entsprechen nicht den Antezedentia der beiden Subjuntionen");
+        return refuseLine(c.line(), "die Adjunkte entsprechen nicht den Antezedentia der beiden Subjuntionen");
     if (s1.left != d.left && s1.left != d.right)
-        return rejectLine(c, "das Antezedens in Anwendungszeile " + n(first) +
+        return refuseLine(c.line(), "das Antezedens in Anwendungszeile " + n(first) +
                                  " entspricht keinem der beiden Adjunkte");
     if (s2.left != d.left && s2.left != d.right)
-        return rejectLine(c, "das Antezedens in Anwendungszeile " + n(second) +
+        return refuseLine(c.line(), "das Antezedens in Anwendungszeile " + n(second) +
                                  " entspricht keinem der beiden Adjunkte");
 }
 
 void checkKE(RuleContext& c) {
-    if (c.curSign != 'k') return rejectLine(c, "mit KE muss eine Konjunktion gefolgert werden");
+    if (c.curSign != 'k') return refuseLine(c.line(), "mit KE muss eine Konjunktion gefolgert werden");
     if (!c.lineHolds(c.a, c.curLeft) && !c.lineHolds(c.b, c.curLeft))
-        return rejectLine(
-            c, "das erste Konjunkt entspricht keiner der Formeln in den Anwendungszeilen");
+        return refuseLine(c.line(), "das erste Konjunkt entspricht keiner der Formeln in den Anwendungszeilen");
     if (!c.lineHolds(c.a, c.curRight) && !c.lineHolds(c.b, c.curRight))
-        return rejectLine(
-            c, "das zweite Konjunkt entspricht keiner der Formeln in den Anwendungszeilen");
+        return refuseLine(c.line(), "das zweite Konjunkt entspricht keiner der Formeln in den Anwendungszeilen");
     if (!c.lineHolds(c.a, c.curLeft) && !c.lineHolds(c.a, c.curRight))
-        return rejectLine(
-            c, "in Anwendungszeile " + n(c.a) + " steht keines der beiden Konjunkte der Folgerung");
+        return refuseLine(c.line(), "in Anwendungszeile " + n(c.a) + " steht keines der beiden Konjunkte der Folgerung");
     if (!c.lineHolds(c.b, c.curLeft) && !c.lineHolds(c.b, c.curRight))
-        return rejectLine(
-            c, "in Anwendungszeile " + n(c.b) + " steht keines der beiden Konjunkte der Folgerung");
+        return refuseLine(c.line(), "in Anwendungszeile " + n(c.b) + " steht keines der beiden Konjunkte der Folgerung");
 }
 
 void checkKB(RuleContext& c) {
-    if (c.sign1 != 'k') return rejectLine(c, "KB ist nur auf eine Konjunktion anwendbar");
+    if (c.sign1 != 'k') return refuseLine(c.line(), "KB ist nur auf eine Konjunktion anwendbar");
     if (c.currentFormula() != c.right1 && c.currentFormula() != c.left1)
-        return rejectLine(
-            c, "die Folgerung entspricht keinem der Konjunkte in Anwendungszeile " + n(c.a));
+        return refuseLine(c.line(), "die Folgerung entspricht keinem der Konjunkte in Anwendungszeile " + n(c.a));
 }
 
 void checkSB(RuleContext& c) {
     const bool firstIsSubjunction = c.sign1 == 's';
     const bool secondIsSubjunction = c.sign2 == 's';
     if (!firstIsSubjunction && !secondIsSubjunction)
-        return rejectLine(c, "SB ist nur auf eine Subjunktion anwendbar");
+        return refuseLine(c.line(), "SB ist nur auf eine Subjunktion anwendbar");
     // Of two Subjunktionen the strictly longer one is the major premise; on a tie, the second.
     const bool majorIsFirst =
         firstIsSubjunction &&
-        (!secondIsSubjunction || c.formulaAt(c.a)->size() > c.formulaAt(c.b)->size());
+        (!secondIsSubjunction || c.formulaAt(c.a).size() > c.formulaAt(c.b).size());
     const int major = majorIsFirst ? c.a : c.b;
     const int other = majorIsFirst ? c.b : c.a;
     const FormulaText& antecedent = majorIsFirst ? c.left1 : c.left2;
     const FormulaText& consequent = majorIsFirst ? c.right1 : c.right2;
 
     if (consequent != c.currentFormula())
-        return rejectLine(
-            c,
-            "die gefolgerte Aussage entspricht nicht dem Sukzedens in Anwendungszeile " + n(major));
+        return refuseLine(c.line(), "die gefolgerte Aussage entspricht nicht dem Sukzedens in Anwendungszeile " + n(major));
     if (!c.lineHolds(other, antecedent))
-        return rejectLine(
-            c, "in Anwendungszeile " + n(other) + " steht nicht das Antezedens der Subjunktion");
+        return refuseLine(c.line(), "in Anwendungszeile " + n(other) + " steht nicht das Antezedens der Subjunktion");
 }
 
 void checkBB(RuleContext& c) {
     if (c.sign1 != 'b' && c.sign2 != 'b')
-        return rejectLine(c, "BB ist nur auf eine Bisubjunktion anwendbar");
+        return refuseLine(c.line(), "BB ist nur auf eine Bisubjunktion anwendbar");
     // Only the sides of a Bisubjunktion may stand for each other: from (CaD) or (CsD) and D,
     // C does not follow.
     const FormulaText& conclusion = c.currentFormula();
@@ -125,25 +113,24 @@ void checkBB(RuleContext& c) {
     };
     const bool follows = (c.sign1 == 'b' && sideFollows(c.b, c.left1, c.right1)) ||
                          (c.sign2 == 'b' && sideFollows(c.a, c.left2, c.right2));
-    if (!follows) return rejectLine(c, "non sequitur");
+    if (!follows) return refuseLine(c.line(), "non sequitur");
 }
 
 void checkBE(RuleContext& c) {
-    if (c.curSign != 'b') return rejectLine(c, "keine Bisubjunktion gefolgert");
+    if (c.curSign != 'b') return refuseLine(c.line(), "keine Bisubjunktion gefolgert");
     if (c.sign1 != 's' || c.sign2 != 's')
-        return rejectLine(c, "In beiden Anwendungszeilen müssen Subjunktionen stehen"_w1252);
-    if (c.right2 != c.left1 || c.left2 != c.right1) return rejectLine(c, "non sequitur");
+        return refuseLine(c.line(), "In beiden Anwendungszeilen müssen Subjunktionen stehen"_w1252);
+    if (c.right2 != c.left1 || c.left2 != c.right1) return refuseLine(c.line(), "non sequitur");
     if (!((c.left1 == c.curLeft && c.left2 == c.curRight) ||
           (c.left2 == c.curLeft && c.left1 == c.curRight)))
-        return rejectLine(c, "non sequitur");
+        return refuseLine(c.line(), "non sequitur");
 }
 
 void checkNB(RuleContext& c) {
-    if (c.sign1 != 'n' || signOf(c.right1) != 'n')
-        return rejectLine(c, "NB ist nur auf eine doppelte Negation anwendbar");
-    if (rightOfRight(*c.formulaAt(c.a)) != c.currentFormula())
-        return rejectLine(
-            c, "die Folgerung entspricht nicht der doppelt negierten Formel in Zeile " + n(c.a));
+    if (c.sign1 != 'n' || mainSign(c.right1) != 'n')
+        return refuseLine(c.line(), "NB ist nur auf eine doppelte Negation anwendbar");
+    if (rightOfRight(c.formulaAt(c.a)) != c.currentFormula())
+        return refuseLine(c.line(), "die Folgerung entspricht nicht der doppelt negierten Formel in Zeile " + n(c.a));
 }
 
 }  // namespace tessaro

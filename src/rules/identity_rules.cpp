@@ -7,26 +7,20 @@ namespace {
 
 constexpr int MaxSubstitutionSteps = 20;
 
-const FormulaText& formulaOr(const RuleContext& context, int lineNumber) {
-    static const FormulaText none;
-    const FormulaText* f = context.formulaAt(lineNumber);
-    return f != nullptr ? *f : none;
-}
-
 }  // namespace
 
 void checkIE(RuleContext& context) {
-    if (context.curSign != '=' || context.curRight != context.curLeft) rejectLine(context, "non sequitur");
+    if (context.curSign != '=' || context.curRight != context.curLeft) refuseLine(context.line(), "non sequitur");
 }
 
 void checkIB(RuleContext& context) {
     if (context.sign2 != '=' && context.sign1 != '=')
-        return rejectLine(context, "weder in Anwendungszeile " + numberText(context.a) + " noch in Anwendungszeile " +
+        return refuseLine(context.line(), "weder in Anwendungszeile " + numberText(context.a) + " noch in Anwendungszeile " +
                                        numberText(context.b) + " steht eine Identitätsaussage"_w1252);
     const FormulaText& conclusion = context.currentFormula();
-    if (!substituteIdentity(context.right1, context.left1, formulaOr(context, context.b), conclusion, context.sign1) &&
-        !substituteIdentity(context.right2, context.left2, formulaOr(context, context.a), conclusion, context.sign2))
-        rejectLine(context, "die Substitution ist fehlerhaft");
+    if (!substituteIdentity(context.right1, context.left1, context.formulaAt(context.b), conclusion, context.sign1) &&
+        !substituteIdentity(context.right2, context.left2, context.formulaAt(context.a), conclusion, context.sign2))
+        refuseLine(context.line(), "die Substitution ist fehlerhaft");
 }
 
 // Works backwards: the conclusion is turned back into the premise by putting left in

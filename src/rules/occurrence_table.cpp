@@ -105,17 +105,18 @@ bool termAbsent(const FormulaText& f, const FormulaText& term) {
     });
 }
 
-bool termAbsentFromAvailableAssumptions(const ProofSheet& sheet, const FormulaText& term) {
-    for (int i = 0; i < std::min(sheet.lineCount, MaxLines); ++i) {
-        const ProofLine& line = sheet.lines[i];
-        if (line.available && isAssumption(line) && !termAbsent(line.formula, term)) return false;
+bool termAbsentFromAvailableAssumptions(const LineUnderCheck& check, const FormulaText& term) {
+    for (int i = 0; i < check.row(); ++i) {
+        const ProofLine& line = check.lineAt(i);
+        if (check.isAvailable(i) && isAssumption(line) && !termAbsent(line.formula, term))
+            return false;
     }
     return true;
 }
 
-bool termAbsentFromLines(const ProofSheet& sheet, int first, int last, const FormulaText& term) {
+bool termAbsentFromLines(const LineUnderCheck& check, int first, int last, const FormulaText& term) {
     for (int i = std::max(first, 0); i <= std::min(last, MaxLines - 1); ++i)
-        if (!termAbsent(sheet.lines[i].formula, term)) return false;
+        if (!termAbsent(check.lineAt(i).formula, term)) return false;
     return true;
 }
 

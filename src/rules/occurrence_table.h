@@ -6,7 +6,7 @@
 #include <array>
 
 #include "formula/notation.h"
-#include "sheet/proof_sheet.h"
+#include "sheet/line_under_check.h"
 
 namespace tessaro {
 
@@ -32,7 +32,8 @@ bool termStaysFree(const OccurrenceTable& table, const FormulaText& term,
 // sign is; a compound term only when none of its signs (brackets and commas aside) occurs,
 // since a formula about f or S can speak about f(S). The empty term is never absent.
 bool termAbsent(const FormulaText& f, const FormulaText& term);
-bool termAbsentFromAvailableAssumptions(const ProofSheet& sheet, const FormulaText& term);  // before lineCount
-bool termAbsentFromLines(const ProofSheet& sheet, int first, int last, const FormulaText& term);
+bool termAbsentFromAvailableAssumptions(const LineUnderCheck& check,   // rows before the line
+                                        const FormulaText& term);
+bool termAbsentFromLines(const LineUnderCheck& check, int first, int last, const FormulaText& term);
 
 }  // namespace tessaro

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "formula/windows1252_literal.h"
+#include "rules/rule_table.h"
 
 namespace tessaro {
 namespace {
@@ -268,19 +269,24 @@ const std::vector<CommentTable>& commentTables() {
 const std::string* takeSuccessComment(CommentCounters& counters, const std::string& rule) {
     static const std::string& zr1 = "Mit ZR1 kann das ja jeder."_w1252;
     if (rule == "ZR1") return &zr1;
+    const Rule* entry = findRule(rule);
+    if (entry == nullptr || entry->commentTable == NoCommentTable) return nullptr;
     const std::vector<CommentTable>& tables = commentTables();
     static_assert(CommentedRules == 18);
     assert(tables.size() == CommentedRules);
-    for (std::size_t t = 0; t < tables.size(); ++t) {
-        if (tables[t].rule != rule) continue;
-        int& next = counters.next[t];
-        const int last = static_cast<int>(tables[t].comments.size()) - 1;
-        assert(next >= 0 && next <= last);
-        const std::string* comment = &tables[t].comments[next];
-        next = next < last ? next + 1 : tables[t].restart;
-        return comment;
-    }
-    return nullptr;
+    const int t = entry->commentTable;
+    assert(t >= 0 && t < CommentedRules && tables[t].rule == rule);
+    int& next = counters.next[t];
+    const int last = static_cast<int>(tables[t].comments.size()) - 1;
+    assert(next >= 0 && next <= last);
+    const std::string* comment = &tables[t].comments[next];
+    next = next < last ? next + 1 : tables[t].restart;
+    return comment;
+}
+
+std::string_view commentTableRule(int table) {
+    const std::vector<CommentTable>& tables = commentTables();
+    return table >= 0 && table < static_cast<int>(tables.size()) ? tables[table].rule : "";
 }
 
 }  // namespace tessaro

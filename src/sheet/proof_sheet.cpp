@@ -4,6 +4,16 @@
 
 namespace tessaro {
 
+void refuseLine(ProofLine& line, const std::string& message) {
+    line.available = false;
+    line.message = message;
+}
+
+void addFault(ProofLine& line, const std::string& message) {
+    line.available = false;
+    line.message += message;
+}
+
 void ProofSheet::clearLine(int i) {
     assert(i >= 0 && i < MaxLines);
     if (i < 0 || i >= MaxLines) return;

@@ -20,6 +20,11 @@ struct ProofLine {
     std::string message;                      // feedback text of the line
 };
 
+// A check reports on the line it checks: the line becomes unavailable, and the fault's text
+// either replaces the message or is appended to it (an appended text begins with a blank).
+void refuseLine(ProofLine& line, const std::string& message);
+void addFault(ProofLine& line, const std::string& message);
+
 struct ProofSheet {
     int lineCount = 0;                        // lines entered; also the index of the line under entry
     std::array<ProofLine, MaxLines> lines{};

@@ -1,6 +1,8 @@
 // The ids of the main window's controls. The logic names controls only by these.
 #pragma once
 
+#include <array>
+
 namespace tessaro::ids {
 
 inline constexpr int FormulaList = 1000;          // proof column: formulas in display form
@@ -45,5 +47,10 @@ inline constexpr int PreviousLevelButton = 1042;  // "<<"
 inline constexpr int NextLevelButton = 1043;      // ">>"
 inline constexpr int LevelName = 1045;            // name of the level
 inline constexpr int ErrorLabel = 1046;           // "FEHLER:"
+
+
+// The three application-line fields, in slot order.
+inline constexpr std::array<int, 3> ApplicationLines = {ApplicationLine1, ApplicationLine2,
+                                                        ApplicationLine3};
 
 }  // namespace tessaro::ids

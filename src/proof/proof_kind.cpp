@@ -1,0 +1,38 @@
+#include "proof/proof_kind.h"
+
+#include "formula/kinds.h"
+#include "sheet/performators.h"
+
+namespace tessaro {
+
+std::optional<ProofKind> proofKindOf(const ProofLine& line0) {
+    const bool proof = line0.performator == performators::EsGilt;
+    if (isPropositionalSchema(line0.formula))
+        return proof ? ProofKind::Beweisschema : ProofKind::Ableitungsschema;
+    if (containsParameter(line0.formula)) return std::nullopt;
+    return proof ? ProofKind::Beweis : ProofKind::Ableitung;
+}
+
+bool isSchemaKind(ProofKind kind) {
+    return kind == ProofKind::Beweisschema || kind == ProofKind::Ableitungsschema;
+}
+
+std::string_view proofKindName(ProofKind kind) {
+    switch (kind) {
+        case ProofKind::Beweis:
+            return "Beweis";
+        case ProofKind::Beweisschema:
+            return "Beweisschema";
+        case ProofKind::Ableitung:
+            return "Ableitung";
+        case ProofKind::Ableitungsschema:
+            return "Ableitungsschema";
+    }
+    return "Beweis";
+}
+
+std::string_view proofKindLabel(ProofKind kind) {
+    return isSchemaKind(kind) ? "Aussagenschema:" : "Aussage:";
+}
+
+}  // namespace tessaro
