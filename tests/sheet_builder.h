@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "sheet/line_under_check.h"
 #include "sheet/proof_sheet.h"
 
 namespace tessaro::fixtures {
@@ -41,6 +42,20 @@ inline void putUnderEntry(ProofSheet& sheet, const Row& row) {
     line.applicationLines = row.applicationLines;
     line.available = true;
     line.message.clear();
+}
+
+inline ProofLine lineOf(const Row& row) {
+    ProofLine line;
+    line.performator = row.performator;
+    line.formula = row.formula;
+    line.rule = row.rule;
+    line.applicationLines = row.applicationLines;
+    return line;
+}
+
+// The row as a candidate below the sheet's lines: the line under check of one rule block.
+inline LineUnderCheck underCheck(const ProofSheet& sheet, const Row& row) {
+    return LineUnderCheck(sheet, lineOf(row), sheet.lineCount);
 }
 
 }  // namespace tessaro::fixtures

@@ -1,7 +1,8 @@
 #include "commands/reset.h"
 
-#include "window/control_ids.h"
 #include "commands/tessaro_state.h"
+#include "commands/window_data.h"
+#include "window/control_ids.h"
 
 namespace tessaro {
 
@@ -14,7 +15,7 @@ void resetProof(TessaroState& state) {
     window.clearList(ids::RuleList);
     window.clearList(ids::NumberList);
 
-    window.readAll();
+    readWindowData(window);
     window.data.comment.clear();
     window.data.performator.clear();
     window.data.formula.clear();
@@ -26,12 +27,10 @@ void resetProof(TessaroState& state) {
     window.setText(ids::Message, u"");
     window.show(ids::CombinedHeading);
     window.show(ids::CombinedLabel);
-    window.disable(ids::ApplicationLine1);
-    window.disable(ids::ApplicationLine2);
-    window.disable(ids::ApplicationLine3);
+    for (int field : ids::ApplicationLines) window.disable(field);
     window.hide(ids::PremiseSectionCaption);
     window.enable(ids::TheoremList);
-    window.writeAll();
+    writeWindowData(window);
 
     state.sheet.clearSheet();
     state.proofUnsaved = false;

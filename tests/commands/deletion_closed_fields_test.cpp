@@ -1,11 +1,10 @@
-// After a deletion the line that fails again waits in the entry fields as the row under
-// entry; a field its rule keeps closed must not cite a line there, whatever the rule field
-// held before. A promoted NE line carries a third line, which its two open fields do not
-// show: left in the row, it would be checked and stored with the next Enter.
+// After a deletion the line that fails again waits in the entry fields; a field its rule keeps
+// closed must not cite a line, whatever the rule field held before. A promoted NE line carries
+// a third line, which its two open fields do not show: it must not be checked with the next
+// Enter.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <string>
 
 #include "commands/model_driver.h"
 
@@ -37,7 +36,13 @@ TEST(deletion_closed_fields, failing_promoted_line_cites_nothing_through_its_clo
         ASSERT_EQ(state.sheet.lineCount, 3);  // the NE line lost its partner and waits
         EXPECT_EQ(shown(state, ids::Rule), "NE");
         EXPECT_FALSE(state.window.isEnabled(ids::ApplicationLine3));
-        EXPECT_EQ(state.sheet.lines[3].applicationLines, (std::array<int, 3>{2, 2, NoLine}));
+
+        // The NE line cites lines 2 and 1 now; a third line would end the section instead.
+        type(state, ids::ApplicationLine2, "1");
+        click(state, ids::EnterButton);
+        EXPECT_EQ(shown(state, ids::Message),
+                  "in dem ausgewählten Prämissenabschnitt steht kein passendes Widerspruchsglied "
+                  "zu der Formel in Zeile 1");
     }
 }
 

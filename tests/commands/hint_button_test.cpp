@@ -15,7 +15,7 @@ using fixtures::shown;
 std::string fields(const TessaroState& state) {
     std::string text = shown(state, ids::Performator) + " " + shown(state, ids::Formula) + " " +
                        shown(state, ids::Rule);
-    for (int id : fixtures::ApplicationLineFields)
+    for (int id : ids::ApplicationLines)
         if (state.window.isEnabled(id)) text += " " + shown(state, id);
     return text;
 }

@@ -11,7 +11,7 @@ namespace {
 using fixtures::shown;
 using fixtures::type;
 
-TEST(watch_rule_field, opens_the_fields_the_rule_cites_and_frees_the_other_slots) {
+TEST(watch_rule_field, opens_the_fields_the_rule_cites_and_only_those_are_cited) {
     struct Case {
         const char* rule;
         bool caption;
@@ -25,21 +25,30 @@ TEST(watch_rule_field, opens_the_fields_the_rule_cites_and_frees_the_other_slots
         {"ZR1", false, 0}, {"", false, 0},   {"se", false, 0}, {"SE ", false, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
         TessaroState state;
         fixtures::enter(state, "Sei", "A", "AR");
         type(state, ids::Rule, "AB");
-        state.sheet.lines[1].applicationLines = {5, 6, 7};
+        for (int slot = 0; slot < 3; ++slot)
+            type(state, ids::ApplicationLines[slot], std::to_string(5 + slot));
         type(state, ids::Rule, c.rule);
 
         const ControlModel& window = state.window;
-        EXPECT_EQ(window.isVisible(ids::PremiseSectionCaption), c.caption) << c.rule;
-        EXPECT_EQ(window.isEnabled(ids::ApplicationLine1), c.fields >= 1) << c.rule;
-        EXPECT_EQ(window.isEnabled(ids::ApplicationLine2), c.fields >= 2) << c.rule;
-        EXPECT_EQ(window.isEnabled(ids::ApplicationLine3), c.fields >= 3) << c.rule;
-        const std::array<int, 3> slots = state.sheet.lines[1].applicationLines;
-        EXPECT_EQ(slots[0], c.fields >= 1 ? 5 : NoLine) << c.rule;
-        EXPECT_EQ(slots[1], c.fields >= 2 ? 6 : NoLine) << c.rule;
-        EXPECT_EQ(slots[2], c.fields >= 3 ? 7 : NoLine) << c.rule;
+        EXPECT_EQ(window.isVisible(ids::PremiseSectionCaption), c.caption);
+        EXPECT_EQ(window.isEnabled(ids::ApplicationLine1), c.fields >= 1);
+        EXPECT_EQ(window.isEnabled(ids::ApplicationLine2), c.fields >= 2);
+        EXPECT_EQ(window.isEnabled(ids::ApplicationLine3), c.fields >= 3);
+
+        // Enter checks the citations of the open fields only: lines 5 to 7 do not exist.
+        type(state, ids::Performator, "Also");
+        type(state, ids::Formula, "A");
+        fixtures::click(state, ids::EnterButton);
+        const std::string message = fixtures::shown(state, ids::Message);
+        for (int slot = 0; slot < 3; ++slot) {
+            const std::string missing =
+                " Die Anwendungszeile " + std::to_string(5 + slot) + " existiert nicht ";
+            EXPECT_EQ(message.find(missing) != std::string::npos, slot < c.fields) << slot;
+        }
     }
 }
 

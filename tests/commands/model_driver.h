@@ -2,25 +2,22 @@
 // selecting list rows. Texts come back as UTF-8 so that assertions read like the window.
 #pragma once
 
-#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "formula/codepage.h"
-#include "window/control_ids.h"
 #include "commands/event_table.h"
 #include "commands/tessaro_state.h"
+#include "formula/codepage.h"
+#include "window/control_ids.h"
 
 namespace tessaro::fixtures {
 
-inline constexpr std::array<int, 3> ApplicationLineFields = {
-    ids::ApplicationLine1, ids::ApplicationLine2, ids::ApplicationLine3};
-
-// Types text into a field; the field's change notification runs as in the window.
+// Types text into a field; the field's change notification runs after it, as in the window.
 inline void type(TessaroState& state, int id, std::string_view utf8) {
     state.window.setText(id, utf8ToUtf16(utf8));
+    settle(state);
 }
 
 inline bool click(TessaroState& state, int id) {
@@ -42,7 +39,7 @@ inline bool enter(TessaroState& state, std::string_view performator, std::string
     type(state, ids::Rule, rule);
     std::size_t slot = 0;
     for (int line : applicationLines)
-        type(state, ApplicationLineFields[slot++], std::to_string(line));
+        type(state, ids::ApplicationLines[slot++], std::to_string(line));
     const int before = state.sheet.lineCount;
     click(state, ids::EnterButton);
     return state.sheet.lineCount == before + 1;

@@ -177,14 +177,14 @@ TEST(admission, every_unconditional_check_adds_its_text_to_a_faulty_line) {
 TEST(admission, line_0_is_checked_without_inference) {
     ProofSheet sheet;
     sheet.clearSheet();
-    fixtures::putUnderEntry(sheet, {"Es-gilt", "(AsB)", "XY"});
-    checkLine(sheet);
-    EXPECT_EQ(sheet.lines[0].message, NoRule);
+    LineUnderCheck unknownRule = fixtures::underCheck(sheet, {"Es-gilt", "(AsB)", "XY"});
+    checkAdmission(unknownRule);
+    EXPECT_EQ(unknownRule.line().message, NoRule);
 
-    fixtures::putUnderEntry(sheet, {"Also", "(AsB)", "KE"});
-    checkLine(sheet);
-    EXPECT_TRUE(sheet.lines[0].available);
-    EXPECT_EQ(sheet.lines[0].message, "");
+    LineUnderCheck citesNothing = fixtures::underCheck(sheet, {"Also", "(AsB)", "KE"});
+    checkAdmission(citesNothing);
+    EXPECT_TRUE(citesNothing.line().available);
+    EXPECT_EQ(citesNothing.line().message, "");
 }
 
 TEST(admission, first_line_admits_the_five_performators_and_only_IE_or_ZR1_with_also) {
@@ -210,12 +210,13 @@ TEST(admission, first_line_admits_the_five_performators_and_only_IE_or_ZR1_with_
         SCOPED_TRACE(c.line.performator + " " + c.line.rule);
         ProofSheet sheet;
         sheet.clearSheet();
-        fixtures::putUnderEntry(sheet, c.line);
-        checkLine(sheet);
-        EXPECT_EQ(checkFirstLine(sheet), c.admitted);
+        LineUnderCheck check = fixtures::underCheck(sheet, c.line);
+        checkAdmission(check);
+        ProofLine& line0 = check.line();
+        EXPECT_EQ(checkFirstLine(line0), c.admitted);
         if (!c.admitted) {
-            EXPECT_FALSE(sheet.lines[0].available);
-            EXPECT_EQ(sheet.lines[0].message, c.message);
+            EXPECT_FALSE(line0.available);
+            EXPECT_EQ(line0.message, c.message);
         }
     }
 }

@@ -28,11 +28,11 @@ void expectVerdicts(void (*block)(RuleContext&), const std::vector<std::string>&
         for (const std::string& premise : premises)
             sheet.lines[sheet.lineCount++] = {"Da", premise, "Anz", {NoLine, NoLine, NoLine},
                                               true, ""};
-        fixtures::putUnderEntry(sheet, {"Also", c.conclusion, "", c.fields});
-        RuleContext context = makeRuleContext(sheet);
+        LineUnderCheck check = fixtures::underCheck(sheet, {"Also", c.conclusion, "", c.fields});
+        RuleContext context = makeRuleContext(check);
         block(context);
-        EXPECT_EQ(sheet.lines[sheet.lineCount].message, c.message);
-        EXPECT_EQ(sheet.lines[sheet.lineCount].available, c.message.empty());
+        EXPECT_EQ(check.line().message, c.message);
+        EXPECT_EQ(check.line().available, c.message.empty());
     }
 }
 

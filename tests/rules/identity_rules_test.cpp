@@ -8,18 +8,17 @@
 #include "sheet_builder.h"
 
 using namespace tessaro;
-using tessaro::fixtures::putUnderEntry;
 using tessaro::fixtures::Row;
 using tessaro::fixtures::sheetOf;
 
 namespace {
 
-// The verdict of a block on the line under entry: its message, empty when accepted.
-std::string verdict(ProofSheet sheet, const Row& entry, void (*block)(RuleContext&)) {
-    putUnderEntry(sheet, entry);
-    RuleContext context = makeRuleContext(sheet);
+// The verdict of a block on the line under check: its message, empty when accepted.
+std::string verdict(const ProofSheet& sheet, const Row& entry, void (*block)(RuleContext&)) {
+    LineUnderCheck check = fixtures::underCheck(sheet, entry);
+    RuleContext context = makeRuleContext(check);
     block(context);
-    const ProofLine& line = sheet.lines[sheet.lineCount];
+    const ProofLine& line = check.line();
     EXPECT_EQ(line.available, line.message.empty()) << entry.formula;
     return line.message;
 }
@@ -28,14 +27,27 @@ std::string verdict(ProofSheet sheet, const Row& entry, void (*block)(RuleContex
 
 TEST(identity_rules, ie_accepts_exactly_a_term_equal_to_itself) {
     const ProofSheet sheet = sheetOf({{"Da", "F(S)", "Anz"}});
-    EXPECT_EQ(verdict(sheet, {"Also", "(S=S)", "IE"}, checkIE), "");
-    EXPECT_EQ(verdict(sheet, {"Also", "(f(S)=f(S))", "IE"}, checkIE), "");
-    EXPECT_EQ(verdict(sheet, {"Also", "(S=T)", "IE"}, checkIE), "non sequitur");
-    EXPECT_EQ(verdict(sheet, {"Also", "Qx(x=x)", "IE"}, checkIE), "non sequitur");
+    struct Case {
+        const char* conclusion;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"(S=S)", ""},
+        {"(f(S)=f(S))", ""},
+        {"(S=T)", "non sequitur"},
+        {"Qx(x=x)", "non sequitur"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(verdict(sheet, {"Also", c.conclusion, "IE"}, checkIE), c.message) << c.conclusion;
 }
 
 TEST(identity_rules, ib_replaces_some_occurrences_of_the_left_side_by_the_right_side) {
-    struct Case { const char* identity; const char* premise; const char* conclusion; std::string message; };
+    struct Case {
+        const char* identity;
+        const char* premise;
+        const char* conclusion;
+        std::string message;
+    };
     const std::string faulty = "die Substitution ist fehlerhaft";
     const Case cases[] = {
         {"(S=T)", "F(S)", "F(T)", ""},
@@ -43,24 +55,28 @@ TEST(identity_rules, ib_replaces_some_occurrences_of_the_left_side_by_the_right_
         {"(S=T)", "(SRS)", "(TRS)", ""},
         {"(S=T)", "(SRS)", "(SRT)", ""},
         {"(S=T)", "(SRS)", "(TRT)", ""},
-        {"(S=T)", "(TRS)", "(TRT)", ""},   // the first T stays, the second is put in
+        {"(S=T)", "(TRS)", "(TRT)", ""},  // the first T stays, the second is put in
         {"(S=f(S))", "F(S)", "F(f(S))", ""},
         {"(S=T)", "F(S)", "G(T)", faulty},
         {"(S=T)", "F(T)", "F(S)", faulty},  // only from left to right
     };
     for (const Case& c : cases) {
         const ProofSheet sheet = sheetOf({{"Da", c.identity, "Anz"}, {"Da", c.premise, "Anz"}});
-        EXPECT_EQ(verdict(sheet, {"Also", c.conclusion, "IB", {0, 1, NoLine}}, checkIB), c.message) << c.conclusion;
-        EXPECT_EQ(verdict(sheet, {"Also", c.conclusion, "IB", {1, 0, NoLine}}, checkIB), c.message) << c.conclusion;
+        EXPECT_EQ(verdict(sheet, {"Also", c.conclusion, "IB", {0, 1, NoLine}}, checkIB), c.message)
+            << c.conclusion;
+        EXPECT_EQ(verdict(sheet, {"Also", c.conclusion, "IB", {1, 0, NoLine}}, checkIB), c.message)
+            << c.conclusion;
     }
 }
 
 TEST(identity_rules, ib_without_an_identity_names_both_application_lines) {
     const ProofSheet sheet = sheetOf({{"Da", "F(S)", "Anz"}, {"Da", "G(S)", "Anz"}});
-    EXPECT_EQ(verdict(sheet, {"Also", "F(T)", "IB", {0, 1, NoLine}}, checkIB),
-              "weder in Anwendungszeile 0 noch in Anwendungszeile 1 steht eine Identitätsaussage"_w1252);
+    EXPECT_EQ(
+        verdict(sheet, {"Also", "F(T)", "IB", {0, 1, NoLine}}, checkIB),
+        "weder in Anwendungszeile 0 noch in Anwendungszeile 1 steht eine Identitätsaussage"_w1252);
     EXPECT_EQ(verdict(sheet, {"Also", "F(T)", "IB"}, checkIB),
-              "weder in Anwendungszeile 100 noch in Anwendungszeile 100 steht eine Identitätsaussage"_w1252);
+              "weder in Anwendungszeile 100 noch in Anwendungszeile 100 steht eine "
+              "Identitätsaussage"_w1252);
     const ProofSheet identityOnly = sheetOf({{"Da", "(S=T)", "Anz"}});
     EXPECT_EQ(verdict(identityOnly, {"Also", "F(T)", "IB", {0, NoLine, NoLine}}, checkIB),
               "die Substitution ist fehlerhaft");

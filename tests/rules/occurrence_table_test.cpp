@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "formula/windows1252_literal.h"
 #include "sheet_builder.h"
 
 using namespace tessaro;
+using tessaro::fixtures::Row;
 using tessaro::fixtures::sheetOf;
 
 namespace {
@@ -29,16 +31,19 @@ FormulaText conjunctionOfFx(int n) {
 }  // namespace
 
 TEST(occurrence_table, records_the_free_places_of_the_bound_variable_in_the_scope) {
-    struct Case { FormulaText quantification; std::vector<int> places; };
+    struct Case {
+        FormulaText quantification;
+        std::vector<int> places;
+    };
     const Case cases[] = {
         {"QxF(x)", {2}},
         {"Qx(F(x)sG(x))", {3, 8}},
         {"Qx(x=x)", {1, 3}},
         {"qxQyE(x,y,x)", {4, 8}},
         {"QxF(S)", {}},
-        {"Qx(QxF(x)kG(x))", {10}},    // the inner quantifier binds x again
+        {"Qx(QxF(x)kG(x))", {10}},  // the inner quantifier binds x again
         {"Qx(qx(F(x)kG(x))sH(x))", {17}},
-        {"nQxF(x)", {}},              // no quantification: nothing bound
+        {"nQxF(x)", {}},  // no quantification: nothing bound
         {"", {}},
     };
     for (const Case& c : cases) {
@@ -64,15 +69,18 @@ TEST(occurrence_table, more_than_ten_occurrences_fill_the_table_and_pass_no_inst
 
 TEST(occurrence_table, term_at_takes_one_whole_term_and_never_reads_past_the_end) {
     const OccurrenceTable atTwo = buildOccurrenceTable("QxF(x)");
-    struct Case { FormulaText f; FormulaText term; };
+    struct Case {
+        FormulaText f;
+        FormulaText term;
+    };
     const Case cases[] = {
         {"F(S)", "S"},
         {"F(0)", "0"},
         {"F(f(S))", "f(S)"},
         {"F(e(S,T,U))", "e(S,T,U)"},
         {"F((S+T))", "(S+T)"},
-        {"F(f(S", "f(S"},   // runs into the end
-        {"F(", ""},         // too short
+        {"F(f(S", "f(S"},  // runs into the end
+        {"F(", ""},        // too short
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(termAt(atTwo, c.f), c.term) << c.f;
@@ -82,13 +90,17 @@ TEST(occurrence_table, term_at_takes_one_whole_term_and_never_reads_past_the_end
 TEST(occurrence_table, instance_means_the_variable_comes_back_at_every_recorded_place) {
     const FormulaText scope = "(F(x)sG(x))";
     const OccurrenceTable table = buildOccurrenceTable("Qx" + scope);
-    struct Case { FormulaText candidate; FormulaText term; bool instance; };
+    struct Case {
+        FormulaText candidate;
+        FormulaText term;
+        bool instance;
+    };
     const Case cases[] = {
         {"(F(S)sG(S))", "S", true},
         {"(F(f(S))sG(f(S)))", "f(S)", true},
         {"(F(S)sG(T))", "S", false},
         {"(F(S)sH(S))", "S", false},
-        {"(F(S)", "S", false},       // too short for the second place
+        {"(F(S)", "S", false},  // too short for the second place
         {"", "S", false},
     };
     for (const Case& c : cases)
@@ -106,48 +118,71 @@ TEST(occurrence_table, a_variable_put_in_under_a_quantifier_of_the_scope_is_capt
     EXPECT_FALSE(termStaysFree(table, "f(y)", scope));
     EXPECT_TRUE(termStaysFree(table, "S", scope));
     EXPECT_TRUE(termStaysFree(table, "z", scope));
-    EXPECT_TRUE(termStaysFree(table, "y", "q"));  // a scope too short for the place is not read past
+    EXPECT_TRUE(
+        termStaysFree(table, "y", "q"));  // a scope too short for the place is not read past
     const FormulaText outside = "(qyF(y)kG(x))";
     EXPECT_TRUE(termStaysFree(buildOccurrenceTable("Qx" + outside), "y", outside));
 }
 
 TEST(occurrence_table, absence_looks_at_the_signs_of_the_term) {
-    struct Case { FormulaText f; FormulaText term; bool absent; };
+    struct Case {
+        FormulaText f;
+        FormulaText term;
+        bool absent;
+    };
     const Case cases[] = {
         {"F(T)", "S", true},
         {"F(S)", "S", false},
-        {"T(0,0,0)", "T", false},     // the predicate letter T is the parameter's character
-        {"F(S)", "", false},          // the empty term occurs everywhere
+        {"T(0,0,0)", "T", false},  // the predicate letter T is the parameter's character
+        {"F(S)", "", false},       // the empty term occurs everywhere
         {"F(g(T))", "f(S)", true},
-        {"QxnG(f(x))", "f(S)", false}, // a formula about f speaks about f(S)
+        {"QxnG(f(x))", "f(S)", false},  // a formula about f speaks about f(S)
     };
-    for (const Case& c : cases) EXPECT_EQ(termAbsent(c.f, c.term), c.absent) << c.f << " " << c.term;
+    for (const Case& c : cases)
+        EXPECT_EQ(termAbsent(c.f, c.term), c.absent) << c.f << " " << c.term;
 }
 
-TEST(occurrence_table, only_available_assumptions_before_the_current_line_count) {
+TEST(occurrence_table, only_available_assumptions_before_the_line_under_check_count) {
     ProofSheet sheet = sheetOf({
         {"Da", "F(S)", "Anz"},
         {"Sei", "G(T)", "AR"},
-        {"W\xE4re", "H(U)", "AR"},
+        {"Wäre"_w1252, "H(U)", "AR"},
     });
-    EXPECT_TRUE(termAbsentFromAvailableAssumptions(sheet, "S"));   // a premise
-    EXPECT_FALSE(termAbsentFromAvailableAssumptions(sheet, "T"));
-    EXPECT_FALSE(termAbsentFromAvailableAssumptions(sheet, "U"));
+    const Row candidate{"Sei", "F(V)", "AR"};
+    {
+        LineUnderCheck check = fixtures::underCheck(sheet, candidate);
+        EXPECT_TRUE(termAbsentFromAvailableAssumptions(check, "S"));  // a premise
+        EXPECT_FALSE(termAbsentFromAvailableAssumptions(check, "T"));
+        EXPECT_FALSE(termAbsentFromAvailableAssumptions(check, "U"));
+        EXPECT_TRUE(termAbsentFromAvailableAssumptions(check, "V"));  // the line itself
+        check.markUnavailable(2);                                     // a section the check closed
+        EXPECT_TRUE(termAbsentFromAvailableAssumptions(check, "U"));
+    }
     sheet.lines[1].available = false;
-    EXPECT_TRUE(termAbsentFromAvailableAssumptions(sheet, "T"));
-    sheet.lines[3] = {"Sei", "F(V)", "AR", {NoLine, NoLine, NoLine}, true, ""};  // under entry
-    EXPECT_TRUE(termAbsentFromAvailableAssumptions(sheet, "V"));
+    EXPECT_TRUE(termAbsentFromAvailableAssumptions(fixtures::underCheck(sheet, candidate), "T"));
 }
 
-TEST(occurrence_table, absence_from_lines_covers_both_ends_of_the_range_inside_the_sheet) {
+TEST(occurrence_table, absence_from_lines_covers_both_ends_of_the_range_up_to_the_line) {
     const ProofSheet sheet = sheetOf({
         {"Da", "F(S)", "Anz"},
         {"Da", "G(T)", "Anz"},
         {"Da", "H(U)", "Anz"},
     });
-    EXPECT_FALSE(termAbsentFromLines(sheet, 0, 1, "S"));
-    EXPECT_FALSE(termAbsentFromLines(sheet, 0, 1, "T"));
-    EXPECT_TRUE(termAbsentFromLines(sheet, 0, 1, "U"));
-    EXPECT_TRUE(termAbsentFromLines(sheet, 1, 0, "S"));
-    EXPECT_FALSE(termAbsentFromLines(sheet, -5, 200, "U"));
+    const LineUnderCheck check =
+        fixtures::underCheck(sheet, {"Also", "F(V)", "W", {0, NoLine, NoLine}});
+    struct Case {
+        int first, last;
+        FormulaText term;
+        bool absent;
+    };
+    const Case cases[] = {
+        {0, 1, "S", false},    {0, 1, "T", false},
+        {0, 1, "U", true},     {1, 0, "S", true},  // an empty range
+        {-5, 200, "U", false},                     // bounds outside the sheet
+        {0, 3, "V", false},                        // the line under check is a row of the range
+        {0, 2, "V", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(termAbsentFromLines(check, c.first, c.last, c.term), c.absent)
+            << c.first << ".." << c.last << " " << c.term;
 }

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "formula/windows1252_literal.h"
-#include "proof/checked_entry.h"
+#include "sheet_builder.h"
 
 using namespace tessaro;
-using fixtures::enterChecked;
+using fixtures::Row;
 using fixtures::sheetOf;
 
 namespace {
@@ -50,25 +50,64 @@ TEST(rule_checker, each_rule_code_runs_its_own_block) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        ProofSheet sheet = sheetOf({{"Es-gilt", "(AsA)", "Beh"}, {"Da", "A", "Anz"}});
-        fixtures::putUnderEntry(sheet, {"Also", "B", c.rule, {1, N, N}});
-        checkRule(sheet);
-        EXPECT_EQ(sheet.lines[2].message, c.message);
-        EXPECT_EQ(sheet.lines[2].available, c.message.empty());
+        const ProofSheet sheet = sheetOf({{"Es-gilt", "(AsA)", "Beh"}, {"Da", "A", "Anz"}});
+        LineUnderCheck check = fixtures::underCheck(sheet, {"Also", "B", c.rule, {1, N, N}});
+        checkRule(check);
+        EXPECT_EQ(check.line().message, c.message);
+        EXPECT_EQ(check.line().available, c.message.empty());
     }
 }
 
-TEST(rule_checker, a_correct_line_that_closes_a_replacement_assumption_becomes_pb) {
-    ProofSheet sheet = sheetOf({{"Es-gilt", "(qx(F(x)kG(x))sqxG(x))", "Beh"}});
-    enterChecked(sheet, {"Sei", "qx(F(x)kG(x))", "AR"});
-    enterChecked(sheet, {"Sei", "(F(S)kG(S))", "AR"});
-    enterChecked(sheet, {"Also", "G(S)", "KB", {2, N, N}});
-    enterChecked(sheet, {"Also", "qxG(x)", "PE", {3, N, N}});
-    const ProofLine& promoted = enterChecked(sheet, {"Also", "qxG(x)", "W", {4, N, N}});
-    EXPECT_TRUE(promoted.available);
-    EXPECT_EQ(promoted.message, "W ist möglich. Es wurde jedoch PB ausgeführt"_w1252);
-    EXPECT_EQ(promoted.rule, "PB");
-    EXPECT_EQ(promoted.applicationLines, (std::array<int, 3>{1, 2, 4}));
-    EXPECT_TRUE(sheet.lines[1].available);
-    EXPECT_FALSE(sheet.lines[2].available || sheet.lines[3].available || sheet.lines[4].available);
+// The hint names the rule as entered; the section closes in the check's own availability.
+TEST(rule_checker, a_correct_line_is_rewritten_as_the_discharging_rule_it_could_have_been) {
+    struct Case {
+        const char* name;
+        ProofSheet sheet;
+        Row entered;
+        std::string rule;
+        std::array<int, 3> fields;
+        std::vector<bool> availability;  // of the rows above the line
+    };
+    const Case cases[] = {
+        {"se_from_kb",
+         sheetOf({{"Es-gilt", "(As((Bk(AsB))s(AsB)))", "Beh"},
+                  {"Sei", "A", "AR"},
+                  {"Da", "(Bk(AsB))", "Anz"},
+                  {"Also", "B", "KB", {2, N, N}}}),
+         {"Also", "(AsB)", "KB", {2, N, N}},
+         "SE",
+         {1, 3, N},
+         {false, false, true, false}},
+        {"ne_from_w",
+         sheetOf({{"Es-gilt", "(As((AsB)sB))", "Beh"}, {"Sei", "A", "AR"}, {"Da", "nA", "Anz"}}),
+         {"Also", "nA", "W", {2, N, N}},
+         "NE",
+         {1, 1, 2},
+         {false, false, true}},
+        {"pb_from_w",
+         sheetOf({{"Es-gilt", "(qx(F(x)kG(x))sqxG(x))", "Beh"},
+                  {"Sei", "qx(F(x)kG(x))", "AR"},
+                  {"Sei", "(F(S)kG(S))", "AR"},
+                  {"Also", "G(S)", "KB", {2, N, N}},
+                  {"Also", "qxG(x)", "PE", {3, N, N}}}),
+         {"Also", "qxG(x)", "W", {4, N, N}},
+         "PB",
+         {1, 2, 4},
+         {false, true, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineUnderCheck check = fixtures::underCheck(c.sheet, c.entered);
+        checkRule(check);
+        EXPECT_TRUE(check.line().available);
+        EXPECT_EQ(check.line().message, c.entered.rule + " ist möglich. Es wurde jedoch "_w1252 +
+                                            c.rule + " ausgeführt"_w1252);
+        EXPECT_EQ(check.line().rule, c.rule);
+        EXPECT_EQ(check.line().performator, "Also");
+        EXPECT_EQ(check.line().formula, c.entered.formula);
+        EXPECT_EQ(check.line().applicationLines, c.fields);
+        std::vector<bool> flags;
+        for (int i = 0; i < check.row(); ++i) flags.push_back(check.isAvailable(i));
+        EXPECT_EQ(flags, c.availability);
+    }
 }

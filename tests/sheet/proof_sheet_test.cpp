@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formula/windows1252_literal.h"
 #include "sheet_builder.h"
 
 using namespace tessaro;
@@ -60,4 +61,22 @@ TEST(proof_sheet, rule_column_lists_the_used_slots_each_followed_by_a_blank) {
     EXPECT_EQ(ruleColumnText(sheet, 1), "| AR ");
     EXPECT_EQ(ruleColumnText(sheet, 3), "| SB 1 2 ");
     EXPECT_EQ(ruleColumnText(sheet, 4), "| AB 3 12 ");
+}
+
+// The two ways a check reports: a refusal replaces what the line said, a fault is added to it.
+TEST(proof_sheet, a_refusal_replaces_the_message_and_a_fault_is_appended) {
+    ProofLine line;
+    line.available = true;
+    line.message = "W ist möglich. Es wurde jedoch SE ausgeführt"_w1252;
+    refuseLine(line, "non sequitur");
+    EXPECT_FALSE(line.available);
+    EXPECT_EQ(line.message, "non sequitur");
+
+    line.available = true;
+    addFault(line, " Die Anwendungszeile 4 ist nicht verfügbar"_w1252);
+    addFault(line, " Die Anwendungszeile 7 existiert nicht ");
+    EXPECT_FALSE(line.available);
+    EXPECT_EQ(line.message,
+              "non sequitur Die Anwendungszeile 4 ist nicht verfügbar Die Anwendungszeile 7 "
+              "existiert nicht "_w1252);
 }

@@ -24,16 +24,16 @@ const std::string Congratulation =
 bool enterSteps(TessaroState& state, const std::vector<ProofStep>& steps) {
     for (const ProofStep& step : steps) {
         std::vector<int> cited;
-        for (int line : step.applicationLines)
+        for (int line : step.line.applicationLines)
             if (line != NoLine) cited.push_back(line);
         const int before = state.sheet.lineCount;
-        fixtures::type(state, ids::Performator, windows1252ToUtf8(step.performator));
-        fixtures::type(state, ids::Formula, step.formula);
-        fixtures::type(state, ids::Rule, step.rule);
+        fixtures::type(state, ids::Performator, windows1252ToUtf8(step.line.performator));
+        fixtures::type(state, ids::Formula, step.line.formula);
+        fixtures::type(state, ids::Rule, step.line.rule);
         for (std::size_t slot = 0; slot < cited.size(); ++slot)
-            fixtures::type(state, fixtures::ApplicationLineFields[slot], std::to_string(cited[slot]));
+            fixtures::type(state, ids::ApplicationLines[slot], std::to_string(cited[slot]));
         fixtures::click(state, ids::EnterButton);
-        if (state.sheet.lineCount != before + 1 || state.sheet.lines[before].rule != step.rule)
+        if (state.sheet.lineCount != before + 1 || state.sheet.lines[before].rule != step.line.rule)
             return false;
     }
     return true;
@@ -44,10 +44,10 @@ bool enterSteps(TessaroState& state, const std::vector<ProofStep>& steps) {
 std::vector<int> restsOn(const std::vector<ProofStep>& steps, int line) {
     const ProofStep& step = steps[line - 1];
     std::vector<int> lines;
-    for (int cited : step.applicationLines)
+    for (int cited : step.line.applicationLines)
         if (cited != NoLine) lines.push_back(cited);
-    if (step.rule == "SE" || step.rule == "NE" || step.rule == "PB")
-        for (int inner = step.applicationLines[step.rule == "PB" ? 1 : 0]; inner < line; ++inner)
+    if (step.line.rule == "SE" || step.line.rule == "NE" || step.line.rule == "PB")
+        for (int inner = step.line.applicationLines[step.line.rule == "PB" ? 1 : 0]; inner < line; ++inner)
             lines.push_back(inner);
     return lines;
 }
@@ -101,7 +101,7 @@ TEST_P(continuation, goes_on_from_the_students_lines_to_a_complete_proof) {
         fixtures::type(state, ids::Formula, row.formula);
         fixtures::type(state, ids::Rule, row.rule);
         for (std::size_t slot = 0; slot < cited.size(); ++slot)
-            fixtures::type(state, fixtures::ApplicationLineFields[slot], std::to_string(cited[slot]));
+            fixtures::type(state, ids::ApplicationLines[slot], std::to_string(cited[slot]));
         const int before = state.sheet.lineCount;
         fixtures::click(state, ids::EnterButton);
         ASSERT_EQ(state.sheet.lineCount, before + 1) << row.formula;
@@ -113,12 +113,12 @@ TEST_P(continuation, goes_on_from_the_students_lines_to_a_complete_proof) {
     if (const int line = GetParam().citedStudentLine; line != 0) {
         bool cited = false;
         for (const ProofStep& step : *steps)
-            for (int slot : step.applicationLines) cited = cited || slot == line;
+            for (int slot : step.line.applicationLines) cited = cited || slot == line;
         EXPECT_TRUE(cited) << "line " << line << " is not used";
     }
     for (const ProofStep& step : *steps) {
-        EXPECT_NE(step.rule, "Anz");
-        EXPECT_NE(step.rule, "ZR1");
+        EXPECT_NE(step.line.rule, "Anz");
+        EXPECT_NE(step.line.rule, "ZR1");
         EXPECT_FALSE(step.idea.empty());
     }
 }
