@@ -9,7 +9,7 @@
 
 #include "assistant/prover.h"
 #include "level_formulas.h"
-#include "proof/admission.h"
+#include "proof/line_check.h"
 
 namespace {
 
@@ -35,18 +35,17 @@ struct Line {
     int a = NoLine;
 };
 
-// The statement and the lines a student has entered, each through the admission checks.
+// The statement and the lines a student has entered, each through the line check.
 ProofSheet begunSheet(const char* statement, std::initializer_list<Line> lines) {
     ProofSheet sheet = statementSheet(statement);
     for (const Line& typed : lines) {
-        ProofLine& line = sheet.lines[sheet.lineCount];
+        ProofLine line;
         line.performator = typed.performator;
         line.formula = typed.formula;
         line.rule = typed.rule;
         line.applicationLines = {typed.a, NoLine, NoLine};
-        line.available = true;
-        checkLine(sheet);
-        if (line.available) ++sheet.lineCount;
+        const LineVerdict verdict = checkLine(sheet, line, sheet.lineCount);
+        if (verdict.admitted) putOnSheet(sheet, sheet.lineCount, verdict);
     }
     return sheet;
 }

@@ -2,6 +2,7 @@
 // each file is read, parsed and re-entered line by line into a fresh window. Once six short
 // hand-written proofs in turn, once the prover's proofs of all 84 level formulas in turn.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -87,8 +88,9 @@ std::vector<std::string> levelProofFiles() {
 
 // 1,000 saved proofs in a temporary folder, the given file texts in turn.
 std::vector<fs::path> savedFiles(const std::vector<std::string>& texts) {
-    const fs::path dir = fs::temp_directory_path() / "tessaro-check-bench";
-    fs::create_directories(dir);
+    std::string pattern = (fs::temp_directory_path() / "tessaro-check-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    const fs::path dir = pattern;
     std::vector<fs::path> files;
     for (int i = 0; i < 1000; ++i) {
         files.push_back(dir / ("beweis" + std::to_string(i) + ".txt"));
@@ -98,6 +100,7 @@ std::vector<fs::path> savedFiles(const std::vector<std::string>& texts) {
 }
 
 void checkThousandFiles(benchmark::State& state, const std::vector<fs::path>& files) {
+    if (files.empty()) return state.SkipWithError("no temporary folder");
     for (auto _ : state) {
         for (const fs::path& file : files) {
             const cli::FileCheck check = cli::checkFile(file);

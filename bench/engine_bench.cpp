@@ -4,7 +4,7 @@
 
 #include <cassert>
 
-#include "proof/admission.h"
+#include "proof/line_check.h"
 #include "sheet_builder.h"
 
 namespace {
@@ -22,10 +22,9 @@ ProofSheet fullProof() {
 
     ProofSheet sheet = fixtures::sheetOf({{"Es-gilt", claim, "Beh"}});
     auto enter = [&sheet](const Row& row) {
-        fixtures::putUnderEntry(sheet, row);
-        checkLine(sheet);
-        assert(sheet.lines[sheet.lineCount].available);
-        ++sheet.lineCount;
+        const LineVerdict verdict = checkLine(sheet, fixtures::lineOf(row), sheet.lineCount);
+        assert(verdict.admitted && verdict.line.available);
+        putOnSheet(sheet, sheet.lineCount, verdict);
     };
     while (sheet.lineCount < MaxLines) {
         const int k = sheet.lineCount;
@@ -43,10 +42,8 @@ ProofSheet fullProof() {
 void checkOneLine(benchmark::State& state) {
     ProofSheet sheet = fullProof();
     for (auto _ : state) {
-        sheet.lineCount = 98;
-        sheet.lines[98].available = true;
-        checkLine(sheet);
-        benchmark::DoNotOptimize(sheet.lines[98].available);
+        const LineVerdict verdict = checkLine(sheet, sheet.lines[98], 98);
+        benchmark::DoNotOptimize(verdict.admitted);
     }
 }
 BENCHMARK(checkOneLine);
@@ -55,9 +52,8 @@ void recheckAfterDeletion(benchmark::State& state) {
     ProofSheet sheet = fullProof();
     for (auto _ : state) {
         for (int row = 1; row < MaxLines; ++row) {
-            sheet.lineCount = row;
-            sheet.lines[row].available = true;
-            checkLine(sheet);
+            const LineVerdict verdict = checkLine(sheet, sheet.lines[row], row);
+            if (verdict.admitted) putOnSheet(sheet, row, verdict);
         }
         benchmark::DoNotOptimize(sheet.lines[98].available);
     }

@@ -13,6 +13,7 @@
 #include "formula/codepage.h"
 #include "formula/windows1252_literal.h"
 #include "window/control_ids.h"
+#include "commands/event_table.h"
 #include "commands/tessaro_state.h"
 
 namespace tessaro::fuzz {
@@ -98,12 +99,11 @@ inline std::string decodeApplicationLine(ByteReader& in, bool& keep) {
     return in.text();
 }
 
+// As the window does after a key press, the field's change notification runs after it.
 inline void typeText(TessaroState& state, int id, const std::string& windows1252) {
     state.window.setText(id, windows1252ToUtf16(windows1252));
+    settle(state);
 }
-
-inline constexpr std::array<int, 3> ApplicationLineFields = {
-    ids::ApplicationLine1, ids::ApplicationLine2, ids::ApplicationLine3};
 
 // Performator, formula, rule (which opens the application-line fields it cites), then the
 // numbers, each into its field only if that field is open: a closed field takes no typing.
@@ -111,7 +111,7 @@ inline void typeRow(TessaroState& state, ByteReader& in) {
     typeText(state, ids::Performator, decodePerformator(in));
     typeText(state, ids::Formula, decodeFormula(in));
     typeText(state, ids::Rule, decodeRule(in));
-    for (int id : ApplicationLineFields) {
+    for (int id : ids::ApplicationLines) {
         bool keep = false;
         const std::string number = decodeApplicationLine(in, keep);
         if (!keep && state.window.isEnabled(id)) typeText(state, id, number);

@@ -4,22 +4,19 @@
 #include "formula/codepage.h"
 #include "formula/kinds.h"
 #include "formula/preview.h"
-#include "formula/windows1252_literal.h"
-#include "fuzz_check.h"
-#include "window/control_ids.h"
 #include "commands/event_table.h"
 #include "commands/tessaro_state.h"
+#include "formula/windows1252_literal.h"
+#include "fuzz_check.h"
+#include "rules/rule_table.h"
+#include "window/control_ids.h"
 
 namespace tessaro::fuzz {
 
 // How many application-line fields a rule opens, from the first on.
-inline int openFields(const std::string& rule) {
-    if (rule == "AB" || rule == "PB") return 3;
-    for (const char* two : {"NE", "SE", "KE", "SB", "BE", "BB", "IB"})
-        if (rule == two) return 2;
-    for (const char* one : {"KB", "AE", "NB", "W", "UB", "UE", "PE"})
-        if (rule == one) return 1;
-    return 0;
+inline int openFields(const std::string& code) {
+    const Rule* rule = findRule(code);
+    return rule != nullptr ? rule->citedFields : 0;
 }
 
 inline void checkList(const ControlModel& window, int id) {
@@ -62,10 +59,6 @@ inline void checkState(const TessaroState& state) {
     FUZZ_CHECK(window.isEnabled(ids::ApplicationLine1) == (open >= 1));
     FUZZ_CHECK(window.isEnabled(ids::ApplicationLine2) == (open >= 2));
     FUZZ_CHECK(window.isEnabled(ids::ApplicationLine3) == (open >= 3));
-    // A closed field cites nothing: its slot in the row under entry is NoLine.
-    if (count < MaxLines)
-        for (int slot = open; slot < 3; ++slot)
-            FUZZ_CHECK(sheet.lines[count].applicationLines[slot] == NoLine);
 
     // A collect button offers only a statement that the last line has just proven, and only
     // the button of the statement's kind.
@@ -102,6 +95,8 @@ inline void checkState(const TessaroState& state) {
 // with the sheet as it was.
 inline void enterAndCheck(TessaroState& state) {
     const int n = state.sheet.lineCount;
+    const std::string typedRule = utf16ToWindows1252(state.window.text(ids::Rule));
+    const int open = openFields(typedRule);
     dispatch(state, ids::EnterButton, Event::Click);
     const int after = state.sheet.lineCount;
     FUZZ_CHECK(after == n || after == n + 1);
@@ -113,6 +108,10 @@ inline void enterAndCheck(TessaroState& state) {
         if (line.available)
             for (int cited : line.applicationLines)
                 FUZZ_CHECK(cited == NoLine || (cited >= 0 && cited < n));
+        // A closed field cites nothing; only a line rewritten as SE, NE or PB gains citations.
+        if (line.rule == typedRule)
+            for (int slot = open; slot < 3; ++slot)
+                FUZZ_CHECK(line.applicationLines[slot] == NoLine);
     } else {
         FUZZ_CHECK(state.window.isVisible(ids::ErrorLabel));
     }

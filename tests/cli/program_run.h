@@ -9,7 +9,10 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
+
+#include "temp_folder.h"
 
 namespace tessaro::fixtures {
 
@@ -24,20 +27,17 @@ inline std::string readFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A fresh folder per test, named after the program and the test, removed afterwards.
+// A fresh folder per test and run, removed afterwards.
 class ProgramTest : public ::testing::Test {
   protected:
     explicit ProgramTest(std::string program) : program_(std::move(program)) {}
 
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(program_)) << program_ << " is not built";
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              (std::filesystem::path(program_).filename().string() + "-" + test->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        folder_ = std::make_unique<TempFolder>();
+        dir = folder_->path();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override { folder_.reset(); }
 
     void file(const std::string& name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
@@ -66,6 +66,7 @@ class ProgramTest : public ::testing::Test {
 
   private:
     std::string program_;
+    std::unique_ptr<TempFolder> folder_;
 };
 
 }  // namespace tessaro::fixtures
