@@ -14,11 +14,11 @@ namespace {
 
 using namespace tessaro;
 
-ProofSheet sheetOf(const DerivationReading& reading) {
+ProofSheet sheetOf(const DerivationRows& rows) {
     ProofSheet sheet;
     sheet.clearSheet();
-    for (std::size_t i = 0; i < reading.rows.size(); ++i) sheet.lines[i] = reading.rows[i];
-    sheet.lineCount = static_cast<int>(reading.rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) sheet.lines[i] = rows[i];
+    sheet.lineCount = static_cast<int>(rows.size());
     return sheet;
 }
 
@@ -35,23 +35,23 @@ bool sameRows(const ProofSheet& a, const ProofSheet& b) {
 }
 
 void checkFormat(const std::string& bytes) {
-    const DerivationReading reading = parseDerivationFile(bytes);
+    const FileReading<DerivationRows> reading = parseDerivationFile(bytes);
     if (!reading.ok()) {
-        FUZZ_CHECK(reading.rows.empty());
+        FUZZ_CHECK(reading.content.empty());
         return;
     }
-    FUZZ_CHECK(reading.rows.size() <= MaxLines);
-    for (const ProofLine& line : reading.rows) {
+    FUZZ_CHECK(reading.content.size() <= MaxLines);
+    for (const ProofLine& line : reading.content) {
         FUZZ_CHECK(line.message.empty());
         for (const std::string* text : {&line.performator, &line.formula, &line.rule})
-            FUZZ_CHECK(!text->empty() && text->size() <= MaxDerivationTextBytes);
+            FUZZ_CHECK(!text->empty() && text->size() <= MaxFormulaBytes);
     }
-    const ProofSheet sheet = sheetOf(reading);
+    const ProofSheet sheet = sheetOf(reading.content);
     const std::string written = derivationFileText(sheet);
-    const DerivationReading again = parseDerivationFile(written);
+    const FileReading<DerivationRows> again = parseDerivationFile(written);
     FUZZ_CHECK(again.ok());
-    FUZZ_CHECK(sameRows(sheetOf(again), sheet));
-    FUZZ_CHECK(derivationFileText(sheetOf(again)) == written);
+    FUZZ_CHECK(sameRows(sheetOf(again.content), sheet));
+    FUZZ_CHECK(derivationFileText(sheetOf(again.content)) == written);
 }
 
 // Loads the file into a window that already holds a proof, then deletes, enters, saves and
@@ -69,12 +69,12 @@ void checkCommands(const std::string& bytes) {
         fuzz::enterAndCheck(state);
     }
 
-    const DerivationReading reading = parseDerivationFile(bytes);
+    const FileReading<DerivationRows> reading = parseDerivationFile(bytes);
     dialogs.write(bytes);
     ProofSheet before = state.sheet;
     dispatch(state, ids::LoadDerivationButton, Event::Click);
     fuzz::checkState(state);
-    FUZZ_CHECK(sameRows(state.sheet, reading.ok() ? sheetOf(reading) : before));
+    FUZZ_CHECK(sameRows(state.sheet, reading.ok() ? sheetOf(reading.content) : before));
     FUZZ_CHECK(state.notices.empty() == reading.ok());
 
     const int count = state.sheet.lineCount;

@@ -3,7 +3,9 @@
 // be played with, in game mode or not.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "commands/list_commands.h"
 #include "files/list_file.h"
 #include "fuzz_check.h"
 #include "row_decoder.h"
@@ -14,52 +16,30 @@ namespace {
 
 using namespace tessaro;
 
-bool sameCollection(const FormulaCollection& a, const FormulaCollection& b) {
-    if (a.count != b.count) return false;
-    for (int i = 0; i < a.count; ++i)
-        if (a.entries[i] != b.entries[i]) return false;
-    return true;
-}
-
-GameState gameOf(const ListFileContent& content) {
-    GameState game;
-    game.highestLevel = content.highestLevel;
-    game.levelPoints = content.levelPoints;
-    return game;
-}
-
-bool sameContent(const ListFileContent& a, const ListFileContent& b) {
-    if (!sameCollection(a.schemas, b.schemas) || !sameCollection(a.theorems, b.theorems) ||
-        a.highestLevel != b.highestLevel)
-        return false;
-    for (int level = 1; level <= a.highestLevel; ++level)
-        if (a.levelPoints[level] != b.levelPoints[level]) return false;
-    return true;
+ListFileContent contentOf(const TessaroState& state) {
+    return listFileContent(state.schemaCollection, state.theoremCollection, state.game);
 }
 
 void checkFormat(const std::string& bytes) {
-    const ListFileReading reading = readListFile(bytes);
-    if (!reading.ok) {
-        FUZZ_CHECK(!reading.problem.empty());
+    const FileReading<ListFileContent> reading = parseListFile(bytes);
+    if (!reading.ok()) {
+        FUZZ_CHECK(reading.content == ListFileContent{});
         return;
     }
     const ListFileContent& content = reading.content;
-    FUZZ_CHECK(content.highestLevel >= 1 && content.highestLevel <= MaxLevel);
-    for (const FormulaCollection* collection : {&content.schemas, &content.theorems}) {
-        FUZZ_CHECK(collection->count >= 0 && collection->count <= MaxCollectionEntries);
-        for (int i = 0; i < collection->count; ++i)
-            FUZZ_CHECK(!collection->entries[i].empty() &&
-                       collection->entries[i].size() <= MaxListFileFormulaLength);
+    FUZZ_CHECK(content.levelPoints.size() >= 1 && content.levelPoints.size() <= MaxLevel);
+    for (const std::vector<FormulaText>* entries : {&content.schemas, &content.theorems}) {
+        FUZZ_CHECK(entries->size() <= MaxCollectionEntries);
+        for (const FormulaText& entry : *entries)
+            FUZZ_CHECK(!entry.empty() && entry.size() <= MaxFormulaBytes);
     }
-    for (int level = 1; level <= content.highestLevel; ++level)
-        FUZZ_CHECK(content.levelPoints[level] >= 0);
+    for (int points : content.levelPoints) FUZZ_CHECK(points >= 0);
 
-    const std::string written = listFileText(content.schemas, content.theorems, gameOf(content));
-    const ListFileReading again = readListFile(written);
-    FUZZ_CHECK(again.ok);
-    FUZZ_CHECK(sameContent(again.content, content));
-    FUZZ_CHECK(listFileText(again.content.schemas, again.content.theorems,
-                            gameOf(again.content)) == written);
+    const std::string written = listFileText(content);
+    const FileReading<ListFileContent> again = parseListFile(written);
+    FUZZ_CHECK(again.ok());
+    FUZZ_CHECK(again.content == content);
+    FUZZ_CHECK(listFileText(again.content) == written);
 }
 
 void click(TessaroState& state, int id) {
@@ -89,14 +69,12 @@ void checkCommands(const std::string& bytes) {
         click(state, ids::GameMode);
     }
 
-    const ListFileReading reading = readListFile(bytes);
+    const FileReading<ListFileContent> reading = parseListFile(bytes);
     dialogs.write(bytes);
     click(state, ids::LoadListButton);
-    FUZZ_CHECK(state.notices.empty() == reading.ok);
-    if (reading.ok) {
-        FUZZ_CHECK(sameCollection(state.schemaCollection, reading.content.schemas));
-        FUZZ_CHECK(sameCollection(state.theoremCollection, reading.content.theorems));
-        FUZZ_CHECK(state.game.highestLevel == reading.content.highestLevel);
+    FUZZ_CHECK(state.notices.empty() == reading.ok());
+    if (reading.ok()) {
+        FUZZ_CHECK(contentOf(state) == reading.content);
         if (gameMode) FUZZ_CHECK(state.game.currentLevel == state.game.highestLevel);
     }
 
@@ -129,11 +107,11 @@ void checkCommands(const std::string& bytes) {
     choose(state, ids::LevelList, 0);
     fuzz::enterAndCheck(state);
 
-    const std::string saved = listFileText(state.schemaCollection, state.theoremCollection, state.game);
+    const std::string saved = listFileText(contentOf(state));
     click(state, ids::SaveListButton);
     FUZZ_CHECK(dialogs.read() == saved);
     click(state, ids::LoadListButton);
-    FUZZ_CHECK(listFileText(state.schemaCollection, state.theoremCollection, state.game) == saved);
+    FUZZ_CHECK(listFileText(contentOf(state)) == saved);
     state.window.setChecked(ids::GameMode, !gameMode);
     click(state, ids::GameMode);
 }

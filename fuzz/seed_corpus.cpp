@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/list_commands.h"
 #include "byte_stream.h"
 #include "collections/formula_collection.h"
 #include "collections/game_state.h"
@@ -126,7 +127,7 @@ void listSeeds(const std::filesystem::path& folder) {
     Corpus corpus(folder, "list_file_fuzz");
     FormulaCollection schemas, theorems;
     GameState game;
-    corpus.add(listFileText(schemas, theorems, game));
+    corpus.add(listFileText(listFileContent(schemas, theorems, game)));
     for (const Proof& proof : proofs()) {
         FormulaCollection& collection =
             proof[0].formula.find_first_of("ABCD") != std::string::npos ? schemas : theorems;
@@ -134,13 +135,13 @@ void listSeeds(const std::filesystem::path& folder) {
     }
     game.highestLevel = 3;
     game.levelPoints = {0, 36, 40, 5};
-    const std::string full = listFileText(schemas, theorems, game);
+    const std::string full = listFileText(listFileContent(schemas, theorems, game));
     corpus.add(full);
     corpus.add(full + "\n");  // odd and even sizes: loaded in game mode and outside it
     while (schemas.count < MaxCollectionEntries) schemas.entries[schemas.count++] = "(AsA)";
     while (theorems.count < MaxCollectionEntries) theorems.entries[theorems.count++] = "Qx(x=x)";
     game.highestLevel = MaxLevel;
-    corpus.add(listFileText(schemas, theorems, game));  // both collections full
+    corpus.add(listFileText(listFileContent(schemas, theorems, game)));  // both collections full
 }
 
 void windowSeeds(const std::filesystem::path& folder) {

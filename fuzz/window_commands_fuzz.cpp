@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "commands/list_commands.h"
 #include "byte_stream.h"
 #include "commands.h"
 #include "files/derivation_file.h"
@@ -47,13 +48,13 @@ void derivationRoundTrip(TessaroState& state, fuzz::TempFileDialogs& dialogs) {
 
 void listRoundTrip(TessaroState& state, fuzz::TempFileDialogs& dialogs) {
     const std::string before =
-        listFileText(state.schemaCollection, state.theoremCollection, state.game);
+        listFileText(listFileContent(state.schemaCollection, state.theoremCollection, state.game));
     click(state, ids::SaveListButton);
     FUZZ_CHECK(state.notices.empty());
     FUZZ_CHECK(dialogs.read() == before);
     click(state, ids::LoadListButton);
     FUZZ_CHECK(state.notices.empty());
-    FUZZ_CHECK(listFileText(state.schemaCollection, state.theoremCollection, state.game) ==
+    FUZZ_CHECK(listFileText(listFileContent(state.schemaCollection, state.theoremCollection, state.game)) ==
                before);
 }
 

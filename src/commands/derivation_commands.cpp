@@ -2,6 +2,7 @@
 
 #include "commands/tessaro_state.h"
 #include "files/derivation_file.h"
+#include "files/file_texts.h"
 #include "files/text_file.h"
 #include "formula/codepage.h"
 #include "window/control_ids.h"
@@ -13,7 +14,7 @@ void saveDerivation(TessaroState& state) {
     if (!path) return;
     const std::string problem = replaceFileContents(*path, derivationFileText(state.sheet));
     if (!problem.empty()) {
-        state.notices.push_back(derivationSaveNotice(*path, problem));
+        state.notices.push_back(file_texts::derivationSaveNotice(*path, problem));
         return;
     }
     state.proofUnsaved = false;
@@ -24,17 +25,17 @@ void loadDerivation(TessaroState& state) {
     // file leaves it as it is.
     const auto path = state.fileDialogs->askOpenPath();
     if (!path) return;
-    DerivationReading reading = readDerivationFile(*path);
+    FileReading<DerivationRows> reading = readDerivationFile(*path);
     if (!reading.ok()) {
-        state.notices.push_back(derivationLoadNotice(*path, reading.problem));
+        state.notices.push_back(file_texts::derivationLoadNotice(*path, reading.problem));
         return;
     }
 
     ProofSheet& sheet = state.sheet;
     sheet.clearSheet();
-    for (std::size_t i = 0; i < reading.rows.size(); ++i)
-        sheet.lines[i] = std::move(reading.rows[i]);
-    sheet.lineCount = static_cast<int>(reading.rows.size());
+    for (std::size_t i = 0; i < reading.content.size(); ++i)
+        sheet.lines[i] = std::move(reading.content[i]);
+    sheet.lineCount = static_cast<int>(reading.content.size());
 
     ControlModel& window = state.window;
     for (int id : {ids::NumberList, ids::FormulaList, ids::RuleList}) window.clearList(id);

@@ -1,44 +1,49 @@
 #include "commands/list_commands.h"
 
+#include <cassert>
+
 #include "commands/collect.h"
 #include "commands/game_mode.h"
+#include "collections/level_progress.h"
 #include "commands/tessaro_state.h"
-#include "files/list_file.h"
+#include "files/file_texts.h"
 #include "files/text_file.h"
-#include "formula/codepage.h"
-#include "formula/windows1252_literal.h"
-#include "window/control_ids.h"
 
 namespace tessaro {
 namespace {
 
-namespace fs = std::filesystem;
+// The reader refuses what would not fit into a collection or the game.
+static_assert(MaxListEntries == MaxCollectionEntries);
+static_assert(MaxListLevel == MaxLevel);
 
-// ---- Notices ----
-
-std::u16string loadNotice(const fs::path& path, const std::string& problem) {
-    return windows1252ToUtf16("Die Datei „"_w1252) + pathText(path) +
-           windows1252ToUtf16("“ kann nicht als Schema- / Theoremliste geladen werden: "_w1252 +
-                              problem + " Sammlungen und Spielstand bleiben unverändert."_w1252);
+std::vector<FormulaText> entriesOf(const FormulaCollection& collection) {
+    return {collection.entries.begin(), collection.entries.begin() + collection.count};
 }
 
-std::u16string saveNotice(const fs::path& path, const std::string& problem) {
-    return windows1252ToUtf16("Die Schema- / Theoremliste kann nicht in der Datei „"_w1252) +
-           pathText(path) +
-           windows1252ToUtf16(
-               "“ gespeichert werden: "_w1252 + problem +
-               " Eine schon vorhandene Datei dieses Namens bleibt unverändert."_w1252);
+void fill(FormulaCollection& collection, const std::vector<FormulaText>& entries) {
+    collection = {};
+    for (const FormulaText& entry : entries) addEntry(collection, entry);
 }
 
 }  // namespace
+
+ListFileContent listFileContent(const FormulaCollection& schemas, const FormulaCollection& theorems,
+                                const GameState& game) {
+    assert(game.highestLevel >= 1 && game.highestLevel <= MaxLevel);
+    ListFileContent content{entriesOf(schemas), entriesOf(theorems), {}};
+    for (int level = 1; level <= game.highestLevel; ++level)
+        content.levelPoints.push_back(game.levelPoints[level]);
+    return content;
+}
 
 void saveCollections(TessaroState& state) {
     const auto path = state.fileDialogs->askSavePath();
     if (!path) return;
     const std::string problem = replaceFileContents(
-        *path, listFileText(state.schemaCollection, state.theoremCollection, state.game));
+        *path,
+        listFileText(listFileContent(state.schemaCollection, state.theoremCollection, state.game)));
     if (!problem.empty()) {
-        state.notices.push_back(saveNotice(*path, problem));
+        state.notices.push_back(file_texts::listSaveNotice(*path, problem));
         return;
     }
     state.collectionsUnsaved = false;
@@ -49,29 +54,22 @@ void loadCollections(TessaroState& state) {
     // broken file leaves them as they are.
     const auto path = state.fileDialogs->askOpenPath();
     if (!path) return;
-    std::string bytes;
-    const std::string problem = readWholeFile(*path, bytes);
-    if (!problem.empty()) {
-        state.notices.push_back(loadNotice(*path, problem));
-        return;
-    }
-    const ListFileReading reading = readListFile(bytes);
-    if (!reading.ok) {
-        state.notices.push_back(loadNotice(*path, reading.problem));
+    const FileReading<ListFileContent> reading = readListFile(*path);
+    if (!reading.ok()) {
+        state.notices.push_back(file_texts::listLoadNotice(*path, reading.problem));
         return;
     }
 
     const ListFileContent& content = reading.content;
-    state.schemaCollection = content.schemas;
-    state.theoremCollection = content.theorems;
-    state.game.highestLevel = content.highestLevel;
-    for (int level = 1; level <= content.highestLevel; ++level)
-        state.game.levelPoints[level] = content.levelPoints[level];  // higher levels keep theirs
+    fill(state.schemaCollection, content.schemas);
+    fill(state.theoremCollection, content.theorems);
+    // The points of the levels above the file's highest level keep their values; the level list
+    // stays empty until the level view is rebuilt.
+    restoreProgress(state.game, content.levelPoints);
     state.collectionsUnsaved = false;
 
     showCollections(state);
-    state.window.clearList(ids::LevelList);
-    if (state.window.isChecked(ids::GameMode)) showGameView(state);
+    showLoadedGame(state);
 }
 
 }  // namespace tessaro

@@ -1,16 +1,12 @@
 #include "files/list_file.h"
 
 #include <climits>
-#include <filesystem>
 
+#include "files/file_texts.h"
 #include "files/text_file.h"
-#include "formula/codepage.h"
-#include "formula/windows1252_literal.h"
 
 namespace tessaro {
 namespace {
-
-namespace fs = std::filesystem;
 
 // ---- Writing ----
 
@@ -19,9 +15,9 @@ void appendLine(std::string& text, std::string_view value) {
     text += "\r\n";
 }
 
-void appendCollection(std::string& text, const FormulaCollection& collection) {
-    appendLine(text, numberText(collection.count));
-    for (int i = 0; i < collection.count; ++i) appendLine(text, collection.entries[i]);
+void appendCollection(std::string& text, const std::vector<FormulaText>& entries) {
+    appendLine(text, numberText(static_cast<long long>(entries.size())));
+    for (const FormulaText& entry : entries) appendLine(text, entry);
 }
 
 // ---- Reading ----
@@ -31,17 +27,17 @@ class ListFileParser {
   public:
     explicit ListFileParser(std::string_view bytes) : words_(bytes) {}
 
-    // what: the value in the reader's words, e.g. "die Anzahl der Schemata".
-    bool number(const std::string& what, int low, int high, const std::string& range, int& value) {
+    // instead: the value expected, as the message names it, e.g. file_texts::ALevel.
+    bool number(const std::string& what, int low, int high, const std::string& instead,
+                int& value) {
         const std::string_view word = words_.next();
         if (word.empty()) return missing(what);
         anyWord_ = true;
         // Held to the bound of a formula, so leading zeros cannot stretch a number past it.
         int read = 0;
-        if (word.size() > MaxListFileFormulaLength || !readInteger(word, read) || read < low ||
+        if (word.size() > MaxFormulaBytes || !parseNumberText(word, read) || read < low ||
             read > high)
-            return fail("Zeile " + numberText(words_.wordLine()) + " enthält "_w1252 +
-                        quoted(word) + " statt einer ganzen Zahl " + range + " (" + what + ").");
+            return fail(file_texts::lineHolds(words_.wordLine(), word, instead, what));
         value = read;
         return true;
     }
@@ -50,20 +46,31 @@ class ListFileParser {
         const std::string_view word = words_.next();
         if (word.empty()) return missing(what);
         anyWord_ = true;
-        if (word.size() > MaxListFileFormulaLength)
-            return fail("Zeile " + numberText(words_.wordLine()) +
-                        " ist länger als 32.767 Zeichen ("_w1252 + what + ").");
+        if (word.size() > MaxFormulaBytes)
+            return fail(file_texts::lineTooLong(words_.wordLine(), what));
         formula.assign(word);
         return true;
     }
 
-    bool collection(const std::string& countName, const std::string& entryName,
-                    FormulaCollection& collection) {
-        if (!number("die Anzahl der " + countName, 0, MaxCollectionEntries,
-                    "von 0 bis " + numberText(MaxCollectionEntries), collection.count))
+    bool collection(const std::string& countName, std::string (*entryName)(int),
+                    std::vector<FormulaText>& entries) {
+        int count = 0;
+        if (!number(countName, 0, MaxListEntries, file_texts::ACollectionCount, count))
             return false;
-        for (int i = 0; i < collection.count; ++i)
-            if (!formula(entryName + " Nr. " + numberText(i + 1), collection.entries[i]))
+        entries.resize(count);
+        for (int i = 0; i < count; ++i)
+            if (!formula(entryName(i + 1), entries[i])) return false;
+        return true;
+    }
+
+    bool levels(std::vector<int>& levelPoints) {
+        int highest = 0;
+        if (!number(file_texts::HighestLevel, 1, MaxListLevel, file_texts::ALevel, highest))
+            return false;
+        levelPoints.resize(highest);
+        for (int level = 1; level <= highest; ++level)
+            if (!number(file_texts::levelPoints(level), 0, INT_MAX, file_texts::APointCount,
+                        levelPoints[level - 1]))
                 return false;
         return true;
     }
@@ -72,8 +79,8 @@ class ListFileParser {
 
   private:
     bool missing(const std::string& what) {
-        if (!anyWord_) return fail("Sie ist leer.");
-        return fail("Zeile " + numberText(words_.missingLine()) + " fehlt (" + what + ").");
+        if (!anyWord_) return fail(file_texts::Empty);
+        return fail(file_texts::lineMissing(words_.missingLine(), what));
     }
 
     bool fail(std::string problem) {
@@ -88,30 +95,30 @@ class ListFileParser {
 
 }  // namespace
 
-std::string listFileText(const FormulaCollection& schemas, const FormulaCollection& theorems,
-                         const GameState& game) {
+std::string listFileText(const ListFileContent& content) {
     std::string text;
-    appendCollection(text, schemas);
-    appendCollection(text, theorems);
-    appendLine(text, numberText(game.highestLevel));
-    for (int level = 1; level <= game.highestLevel && level <= MaxLevel; ++level)
-        appendLine(text, numberText(game.levelPoints[level]));
+    appendCollection(text, content.schemas);
+    appendCollection(text, content.theorems);
+    appendLine(text, numberText(static_cast<long long>(content.levelPoints.size())));
+    for (int points : content.levelPoints) appendLine(text, numberText(points));
     return text;
 }
 
-ListFileReading readListFile(std::string_view bytes) {
-    ListFileReading reading;
+FileReading<ListFileContent> parseListFile(std::string_view bytes) {
+    FileReading<ListFileContent> reading;
     ListFileContent& content = reading.content;
     ListFileParser parser(bytes);
-    reading.ok = parser.collection("Schemata", "das Schema", content.schemas) &&
-                 parser.collection("Theoreme", "das Theorem", content.theorems) &&
-                 parser.number("das höchste Level"_w1252, 1, MaxLevel,
-                               "von 1 bis " + numberText(MaxLevel), content.highestLevel);
-    for (int level = 1; reading.ok && level <= content.highestLevel; ++level)
-        reading.ok = parser.number("die Punktzahl von Level " + numberText(level), 0, INT_MAX,
-                                   "ab 0", content.levelPoints[level]);
-    if (!reading.ok) reading.problem = parser.problem();
+    if (!parser.collection(file_texts::SchemaCount, file_texts::schemaEntry, content.schemas) ||
+        !parser.collection(file_texts::TheoremCount, file_texts::theoremEntry, content.theorems) ||
+        !parser.levels(content.levelPoints))
+        return {{}, parser.problem()};
     return reading;
+}
+
+FileReading<ListFileContent> readListFile(const std::filesystem::path& path) {
+    FileReading<std::string> file = readWholeFile(path);
+    if (!file.ok()) return {{}, std::move(file.problem)};
+    return parseListFile(file.content);
 }
 
 }  // namespace tessaro

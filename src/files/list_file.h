@@ -5,33 +5,36 @@
 // Written in Windows-1252 with CR LF; read with CR, LF, blanks and tabs as separators alike.
 #pragma once
 
-#include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "collections/formula_collection.h"
-#include "collections/game_state.h"
+#include "files/file_reading.h"
+#include "formula/notation.h"
 
 namespace tessaro {
 
-inline constexpr std::size_t MaxListFileFormulaLength = 32767;
+// The capacities the reader holds a file to: those of a collection and of the game's levels.
+inline constexpr int MaxListEntries = 99;
+inline constexpr int MaxListLevel = 8;
 
+// What the file holds, in the file's order. The file knows no collection and no game; the
+// list commands copy between these and the state's.
 struct ListFileContent {
-    FormulaCollection schemas;
-    FormulaCollection theorems;
-    int highestLevel = 1;                         // 1 to MaxLevel
-    std::array<int, MaxLevel + 1> levelPoints{};  // levels 1 to highestLevel are read
+    std::vector<FormulaText> schemas;   // at most MaxListEntries, each at most MaxFormulaBytes
+    std::vector<FormulaText> theorems;  // likewise
+    std::vector<int> levelPoints;       // levels 1 to H in order: H, the highest level, is its
+                                        // size, 1 to MaxListLevel in a file read in full
+    bool operator==(const ListFileContent&) const = default;
 };
 
-struct ListFileReading {
-    bool ok = false;
-    std::string problem;      // Windows-1252; what is wrong when !ok
-    ListFileContent content;  // complete only when ok
-};
+// The bytes of the file.
+std::string listFileText(const ListFileContent& content);
 
-// The format
-std::string listFileText(const FormulaCollection& schemas, const FormulaCollection& theorems,
-                         const GameState& game);       // the bytes of the file
-ListFileReading readListFile(std::string_view bytes);  // checked whole before anything counts
+// The content, or what is wrong: the whole file is checked before a value counts. Reading
+// names the file system's problem as well.
+FileReading<ListFileContent> parseListFile(std::string_view bytes);
+FileReading<ListFileContent> readListFile(const std::filesystem::path& path);
 
 }  // namespace tessaro

@@ -2,19 +2,22 @@
 // reading of its words, each with the file line it stands on.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "files/file_reading.h"
 
 namespace tessaro {
 
 inline constexpr std::uintmax_t MaxFileBytes = 16u << 20;  // far above any file the program writes
 
 // The file system. A problem is German, Windows-1252, in the words of a notice.
-std::string readWholeFile(const std::filesystem::path& path,        // "" or the problem; only a
-                          std::string& bytes);                      // regular file, at most
-                                                                    // MaxFileBytes
+FileReading<std::string> readWholeFile(const std::filesystem::path& path);  // the bytes; only a
+                                                                            // regular file, at
+                                                                            // most MaxFileBytes
 std::string replaceFileContents(const std::filesystem::path& path,  // "" or the problem; the old
                                 std::string_view bytes);            // file stays whole on failure
 std::u16string pathText(const std::filesystem::path& path);         // the path as a notice shows it
@@ -35,8 +38,5 @@ class WordReader {
     int wordLine_ = 1;
     int lastWordLine_ = 0;
 };
-
-bool readInteger(std::string_view word, int& value);  // the whole word in decimal, within int
-std::string quoted(std::string_view word);            // „word“ for a message, cut short
 
 }  // namespace tessaro

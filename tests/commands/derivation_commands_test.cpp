@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
+#include "commands/tessaro_state.h"
+#include "files/derivation_file.h"
 #include "files/text_file.h"
 #include "formula/codepage.h"
 #include "formula/notation.h"
 #include "formula/windows1252_literal.h"
+#include "scripted_dialogs.h"
 #include "sheet_builder.h"
+#include "temp_folder.h"
 #include "window/control_ids.h"
-#include "commands/tessaro_state.h"
 
 namespace tessaro {
 namespace {
@@ -47,35 +49,9 @@ void expectSameLines(const ProofSheet& actual, const ProofSheet& expected) {
     }
 }
 
-// ---- the pure format ----------------------------------------------------------------------
-
-class FixedDialogs : public FileDialogs {
-  public:
-    std::optional<fs::path> path;  // nullopt: the student cancels
-    std::optional<fs::path> askSavePath() override { return path; }
-    std::optional<fs::path> askOpenPath() override { return path; }
-};
-
 class derivation_file_command : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("tessaro-derivation-" + std::string(test->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        state.fileDialogs = &dialogs;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path file(const std::string& name) const { return dir / name; }
-
-    static void write(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    void SetUp() override { state.fileDialogs = &dialogs; }
 
     // A proof on the sheet and in the window, as the student left it.
     void showProof() {
@@ -103,31 +79,31 @@ class derivation_file_command : public ::testing::Test {
         EXPECT_TRUE(state.proofUnsaved);
     }
 
-    fs::path dir;
-    FixedDialogs dialogs;
+    const fixtures::TempFolder folder;
+    fixtures::ScriptedDialogs dialogs;
     TessaroState state;
 };
 
 TEST_F(derivation_file_command, save_writes_the_sheet_byte_exact) {
     showProof();
-    dialogs.path = file("beweis.txt");
+    dialogs.answer = folder / "beweis.txt";
     saveDerivation(state);
-    EXPECT_EQ(read(file("beweis.txt")), derivationFileText(closedProof()));
+    EXPECT_EQ(folder.read("beweis.txt"), derivationFileText(closedProof()));
     EXPECT_TRUE(state.notices.empty());
     EXPECT_FALSE(state.proofUnsaved);
-    EXPECT_FALSE(fs::exists(file("beweis.txt.tessaro-tmp")));
+    EXPECT_FALSE(fs::exists(folder / "beweis.txt.tessaro-tmp"));
 }
 
 TEST_F(derivation_file_command, save_replaces_an_existing_file) {
-    write(file("beweis.txt"), "old contents that are longer than the new ones\r\n");
-    dialogs.path = file("beweis.txt");
+    folder.write("beweis.txt", "old contents that are longer than the new ones\r\n");
+    dialogs.answer = folder / "beweis.txt";
     saveDerivation(state);
-    EXPECT_EQ(read(file("beweis.txt")), "0\r\n");
+    EXPECT_EQ(folder.read("beweis.txt"), "0\r\n");
 }
 
 TEST_F(derivation_file_command, save_then_load_brings_the_proof_back) {
     showProof();
-    dialogs.path = file("beweis.txt");
+    dialogs.answer = folder / "beweis.txt";
     saveDerivation(state);
     const std::vector<std::u16string> formulas = state.window.rows(ids::FormulaList);
     const std::vector<std::u16string> rules = state.window.rows(ids::RuleList);
@@ -153,7 +129,7 @@ TEST_F(derivation_file_command, save_then_load_brings_the_proof_back) {
 
 TEST_F(derivation_file_command, waere_survives_saving_and_loading) {
     state.sheet = sheetOf({{"Wäre"_w1252, "A", "AR"}});
-    dialogs.path = file("waere.txt");
+    dialogs.answer = folder / "waere.txt";
     saveDerivation(state);
     state.sheet.clearSheet();
     loadDerivation(state);
@@ -162,8 +138,8 @@ TEST_F(derivation_file_command, waere_survives_saving_and_loading) {
 }
 
 TEST_F(derivation_file_command, loading_an_lf_only_file_reads_the_same) {
-    write(file("lf.txt"), "1\n0\nEs-gilt\n(AsA)\nBeh\n100\n100\n100\n");
-    dialogs.path = file("lf.txt");
+    folder.write("lf.txt", "1\n0\nEs-gilt\n(AsA)\nBeh\n100\n100\n100\n");
+    dialogs.answer = folder / "lf.txt";
     loadDerivation(state);
     expectSameLines(state.sheet, sheetOf({{"Es-gilt", "(AsA)", "Beh"}}));
     EXPECT_EQ(state.sheet.lines[1].applicationLines, (std::array<int, 3>{NoLine, NoLine, NoLine}));
@@ -172,7 +148,7 @@ TEST_F(derivation_file_command, loading_an_lf_only_file_reads_the_same) {
 
 TEST_F(derivation_file_command, cancelling_either_dialog_changes_nothing) {
     showProof();
-    dialogs.path = std::nullopt;
+    dialogs.answer = std::nullopt;
     loadDerivation(state);
     expectProofUntouched();
     saveDerivation(state);
@@ -197,22 +173,22 @@ TEST_F(derivation_file_command, broken_file_keeps_the_proof_and_names_file_and_p
     showProof();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        write(file("kaputt.txt"), c.bytes);
-        dialogs.path = file("kaputt.txt");
+        folder.write("kaputt.txt", c.bytes);
+        dialogs.answer = folder / "kaputt.txt";
         state.notices.clear();
         loadDerivation(state);
         expectProofUntouched();
         ASSERT_EQ(state.notices.size(), 1u);
-        EXPECT_EQ(state.notices[0], u"Die Datei „" + file("kaputt.txt").u16string() +
+        EXPECT_EQ(state.notices[0], u"Die Datei „" + (folder / "kaputt.txt").u16string() +
                                         u"“ kann nicht als Ableitung geladen werden: " + c.problem);
     }
 }
 
 TEST_F(derivation_file_command, file_that_cannot_be_opened_keeps_the_proof) {
     showProof();
-    for (const fs::path& path : {file("fehlt.txt"), dir}) {
+    for (const fs::path& path : {folder / "fehlt.txt", folder.path()}) {
         SCOPED_TRACE(path.string());
-        dialogs.path = path;
+        dialogs.answer = path;
         state.notices.clear();
         loadDerivation(state);
         expectProofUntouched();
@@ -225,40 +201,41 @@ TEST_F(derivation_file_command, file_that_cannot_be_opened_keeps_the_proof) {
 
 TEST_F(derivation_file_command, oversized_file_is_refused_unread) {
     showProof();
-    write(file("riesig.txt"), "0\r\n");
-    fs::resize_file(file("riesig.txt"), MaxFileBytes + 1);  // sparse: nothing written
-    dialogs.path = file("riesig.txt");
+    folder.write("riesig.txt", "0\r\n");
+    fs::resize_file(folder / "riesig.txt", MaxFileBytes + 1);  // sparse: nothing written
+    dialogs.answer = folder / "riesig.txt";
     loadDerivation(state);
     expectProofUntouched();
     ASSERT_EQ(state.notices.size(), 1u);
-    EXPECT_EQ(state.notices[0], u"Die Datei „" + file("riesig.txt").u16string() +
+    EXPECT_EQ(state.notices[0], u"Die Datei „" + (folder / "riesig.txt").u16string() +
                                     u"“ kann nicht als Ableitung geladen werden: Sie ist größer "
                                     u"als 16 MB.");
 }
 
 TEST_F(derivation_file_command, failed_save_keeps_the_old_file_and_says_so) {
     showProof();
-    write(file("beweis.txt"), "0\r\n");
-    fs::create_directory(file("beweis.txt.tessaro-tmp"));  // the file cannot be written beside it
-    dialogs.path = file("beweis.txt");
+    folder.write("beweis.txt", "0\r\n");
+    // The file cannot be written beside the target.
+    fs::create_directory(folder / "beweis.txt.tessaro-tmp");
+    dialogs.answer = folder / "beweis.txt";
     saveDerivation(state);
-    EXPECT_EQ(read(file("beweis.txt")), "0\r\n");
-    EXPECT_TRUE(fs::is_directory(file("beweis.txt.tessaro-tmp")));
+    EXPECT_EQ(folder.read("beweis.txt"), "0\r\n");
+    EXPECT_TRUE(fs::is_directory(folder / "beweis.txt.tessaro-tmp"));
     EXPECT_TRUE(state.proofUnsaved);
     ASSERT_EQ(state.notices.size(), 1u);
     EXPECT_EQ(state.notices[0], u"Die Ableitung kann nicht in der Datei „" +
-                                    file("beweis.txt").u16string() +
+                                    (folder / "beweis.txt").u16string() +
                                     u"“ gespeichert werden: Im Ordner der Datei lässt sich nicht "
                                     u"schreiben. Eine schon vorhandene Datei dieses Namens bleibt "
                                     u"unverändert.");
 }
 
 TEST_F(derivation_file_command, save_onto_a_folder_fails_and_leaves_no_temporary_file) {
-    fs::create_directory(file("ordner"));
-    dialogs.path = file("ordner");
+    fs::create_directory(folder / "ordner");
+    dialogs.answer = folder / "ordner";
     saveDerivation(state);
-    EXPECT_TRUE(fs::is_directory(file("ordner")));
-    EXPECT_FALSE(fs::exists(file("ordner.tessaro-tmp")));
+    EXPECT_TRUE(fs::is_directory(folder / "ordner"));
+    EXPECT_FALSE(fs::exists(folder / "ordner.tessaro-tmp"));
     ASSERT_EQ(state.notices.size(), 1u);
     EXPECT_NE(state.notices[0].find(u"Die Datei lässt sich nicht ersetzen."), std::u16string::npos);
 }

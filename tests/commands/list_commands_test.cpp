@@ -3,17 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "commands/collect.h"
-#include "collections/level_table.h"
-#include "files/text_file.h"
-#include "formula/codepage.h"
-#include "window/control_ids.h"
 #include "commands/event_table.h"
 #include "commands/tessaro_state.h"
+#include "files/text_file.h"
+#include "formula/codepage.h"
+#include "scripted_dialogs.h"
+#include "temp_folder.h"
+#include "window/control_ids.h"
 
 namespace tessaro {
 namespace {
@@ -26,44 +27,39 @@ FormulaCollection collectionOf(std::initializer_list<const char*> entries) {
     return collection;
 }
 
-ListFileReading read(const std::string& bytes) {
-    return readListFile(bytes);
-}
-
 void expectSameCollection(const FormulaCollection& actual, const FormulaCollection& expected) {
     ASSERT_EQ(actual.count, expected.count);
     for (int i = 0; i < expected.count; ++i) EXPECT_EQ(actual.entries[i], expected.entries[i]);
 }
 
-const std::string Sample = "2\r\n(AsA)\r\n(BsB)\r\n1\r\nQx(x=x)\r\n3\r\n19\r\n4\r\n0\r\n";
+std::string listFileTextOf(const TessaroState& state) {
+    return listFileText(
+        listFileContent(state.schemaCollection, state.theoremCollection, state.game));
+}
 
-// ---- the format ---------------------------------------------------------------------------
+// ---- What the file holds of the collections and the game ----
 
-class ListFileDialogs : public FileDialogs {
-  public:
-    std::optional<fs::path> path;  // nullopt: the student cancels
-    std::optional<fs::path> askSavePath() override { return path; }
-    std::optional<fs::path> askOpenPath() override { return path; }
-};
+TEST(list_file_content, start_state_is_four_lines) {
+    EXPECT_EQ(listFileText(listFileContent({}, {}, GameState{})), "0\r\n0\r\n1\r\n0\r\n");
+}
+
+TEST(list_file_content, writes_counts_entries_highest_level_and_its_points) {
+    GameState game;
+    game.highestLevel = 3;
+    game.currentLevel = 2;                            // not written
+    game.levelPoints = {0, 19, 4, 0, 0, 7, 0, 0, 0};  // level 5 lies above the highest: not written
+    EXPECT_EQ(listFileText(listFileContent(collectionOf({"(AsA)", "(BsB)"}),
+                                           collectionOf({"Qx(x=x)"}), game)),
+              "2\r\n(AsA)\r\n(BsB)\r\n1\r\nQx(x=x)\r\n3\r\n19\r\n4\r\n0\r\n");
+}
+
+// ---- The buttons ----
 
 class list_file_command : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("tessaro-list-" + std::string(test->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         state.fileDialogs = &dialogs;
-        dialogs.path = dir / "liste.txt";
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    static void write(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        dialogs.answer = folder / "liste.txt";
     }
 
     void click(int id) { dispatch(state, id, Event::Click); }
@@ -83,18 +79,18 @@ class list_file_command : public ::testing::Test {
         state.collectionsUnsaved = true;
     }
 
-    fs::path dir;
-    ListFileDialogs dialogs;
+    const fixtures::TempFolder folder;
+    fixtures::ScriptedDialogs dialogs;
     TessaroState state;
 };
 
 TEST_F(list_file_command, start_state_is_saved_byte_exact) {
     state.collectionsUnsaved = true;
     click(ids::SaveListButton);
-    EXPECT_EQ(read(*dialogs.path), "0\r\n0\r\n1\r\n0\r\n");
+    EXPECT_EQ(folder.read("liste.txt"), "0\r\n0\r\n1\r\n0\r\n");
     EXPECT_FALSE(state.collectionsUnsaved);
     EXPECT_TRUE(state.notices.empty());
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(list_file_command, saving_then_collecting_then_loading_brings_the_saved_lists_back) {
@@ -114,7 +110,7 @@ TEST_F(list_file_command, saving_then_collecting_then_loading_brings_the_saved_l
 TEST_F(list_file_command, round_trip_keeps_collections_and_progress) {
     buildUp();
     click(ids::SaveListButton);
-    const std::string saved = read(*dialogs.path);
+    const std::string saved = folder.read("liste.txt");
     TessaroState other;
     other.fileDialogs = &dialogs;
     dispatch(other, ids::LoadListButton, Event::Click);
@@ -125,14 +121,14 @@ TEST_F(list_file_command, round_trip_keeps_collections_and_progress) {
     EXPECT_EQ(other.window.rows(ids::TheoremList), std::vector<std::u16string>{u"Λx(x=x)"});
     EXPECT_EQ(other.game.highestLevel, 2);
     EXPECT_EQ(other.game.levelPoints, state.game.levelPoints);
-    EXPECT_EQ(listFileText(other.schemaCollection, other.theoremCollection, other.game), saved);
+    EXPECT_EQ(listFileTextOf(other), saved);
 }
 
 TEST_F(list_file_command, loading_in_game_mode_shows_the_loaded_highest_level_up_to_date) {
     switchGameMode(true);
     click(ids::LoadListButton);  // nothing there yet: a notice, level 1 stays
     state.notices.clear();
-    write(*dialogs.path, "1\r\n(AbA)\r\n0\r\n3\r\n28\r\n60\r\n10\r\n");
+    folder.write("liste.txt", "1\r\n(AbA)\r\n0\r\n3\r\n28\r\n60\r\n10\r\n");
 
     click(ids::LoadListButton);
 
@@ -151,7 +147,7 @@ TEST_F(list_file_command, loading_in_game_mode_shows_the_loaded_highest_level_up
 
 TEST_F(list_file_command, loading_a_finished_level_in_game_mode_offers_the_next) {
     switchGameMode(true);
-    write(*dialogs.path, "0\r\n0\r\n3\r\n28\r\n60\r\n60\r\n");
+    folder.write("liste.txt", "0\r\n0\r\n3\r\n28\r\n60\r\n60\r\n");
     click(ids::LoadListButton);
     EXPECT_EQ(shown(ids::LevelPercent), "100%");
     EXPECT_EQ(shown(ids::LevelHint), "Beweise die restlichen Aussagen um einen Titel zu erhalten:");
@@ -162,7 +158,7 @@ TEST_F(list_file_command, loading_level_1_in_game_mode_hides_the_back_button) {
     state.game.highestLevel = 3;
     switchGameMode(true);
     ASSERT_TRUE(state.window.isVisible(ids::PreviousLevelButton));
-    write(*dialogs.path, "0\r\n0\r\n1\r\n0\r\n");
+    folder.write("liste.txt", "0\r\n0\r\n1\r\n0\r\n");
     click(ids::LoadListButton);
     EXPECT_EQ(state.game.currentLevel, 1);
     EXPECT_FALSE(state.window.isVisible(ids::PreviousLevelButton));
@@ -170,7 +166,7 @@ TEST_F(list_file_command, loading_level_1_in_game_mode_hides_the_back_button) {
 }
 
 TEST_F(list_file_command, loading_outside_game_mode_keeps_the_current_level_until_switched_on) {
-    write(*dialogs.path, "0\r\n0\r\n4\r\n28\r\n60\r\n60\r\n5\r\n");
+    folder.write("liste.txt", "0\r\n0\r\n4\r\n28\r\n60\r\n60\r\n5\r\n");
     click(ids::LoadListButton);
     EXPECT_EQ(state.game.highestLevel, 4);
     EXPECT_EQ(state.game.currentLevel, 1);
@@ -183,11 +179,11 @@ TEST_F(list_file_command, loading_outside_game_mode_keeps_the_current_level_unti
 
 TEST_F(list_file_command, broken_file_changes_nothing_and_says_why) {
     buildUp();
-    write(*dialogs.path, "1\r\n(AsA)\r\n0\r\n9\r\n");
+    folder.write("liste.txt", "1\r\n(AsA)\r\n0\r\n9\r\n");
     click(ids::LoadListButton);
     ASSERT_EQ(state.notices.size(), 1u);
     EXPECT_EQ(utf16ToUtf8(state.notices[0]),
-              "Die Datei „" + dialogs.path->string() +
+              "Die Datei „" + dialogs.answer->string() +
                   "“ kann nicht als Schema- / Theoremliste geladen werden: Zeile 4 enthält „9“ "
                   "statt einer ganzen Zahl von 1 bis 8 (das höchste Level). Sammlungen und "
                   "Spielstand bleiben unverändert.");
@@ -204,7 +200,7 @@ TEST_F(list_file_command, missing_file_is_reported) {
     click(ids::LoadListButton);
     ASSERT_EQ(state.notices.size(), 1u);
     EXPECT_EQ(utf16ToUtf8(state.notices[0]),
-              "Die Datei „" + dialogs.path->string() +
+              "Die Datei „" + dialogs.answer->string() +
                   "“ kann nicht als Schema- / Theoremliste geladen werden: Sie lässt sich nicht "
                   "öffnen. Sammlungen und Spielstand bleiben unverändert.");
     EXPECT_EQ(state.schemaCollection.count, 2);
@@ -212,12 +208,12 @@ TEST_F(list_file_command, missing_file_is_reported) {
 
 TEST_F(list_file_command, oversized_file_is_refused_unread) {
     buildUp();
-    write(*dialogs.path, "0\r\n");
-    fs::resize_file(*dialogs.path, MaxFileBytes + 1);  // sparse: one endless word of zero bytes
+    folder.write("liste.txt", "0\r\n");
+    fs::resize_file(*dialogs.answer, MaxFileBytes + 1);  // sparse: one endless word of zero bytes
     click(ids::LoadListButton);
     ASSERT_EQ(state.notices.size(), 1u);
     EXPECT_EQ(utf16ToUtf8(state.notices[0]),
-              "Die Datei „" + dialogs.path->string() +
+              "Die Datei „" + dialogs.answer->string() +
                   "“ kann nicht als Schema- / Theoremliste geladen werden: Sie ist größer als 16 "
                   "MB. Sammlungen und Spielstand bleiben unverändert.");
     expectSameCollection(state.schemaCollection, collectionOf({"(AsA)", "(AbA)"}));
@@ -226,32 +222,32 @@ TEST_F(list_file_command, oversized_file_is_refused_unread) {
 
 TEST_F(list_file_command, cancelling_changes_nothing) {
     buildUp();
-    dialogs.path.reset();
+    dialogs.answer.reset();
     click(ids::SaveListButton);
     click(ids::LoadListButton);
     EXPECT_EQ(state.schemaCollection.count, 2);
     EXPECT_EQ(state.window.rows(ids::SchemaList).size(), 2u);
     EXPECT_TRUE(state.collectionsUnsaved);
     EXPECT_TRUE(state.notices.empty());
-    EXPECT_TRUE(fs::is_empty(dir));
+    EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
 TEST_F(list_file_command, failed_save_is_reported_and_the_list_stays_unsaved) {
     buildUp();
-    dialogs.path = dir / "fehlt" / "liste.txt";
+    dialogs.answer = folder / "fehlt" / "liste.txt";
     click(ids::SaveListButton);
     ASSERT_EQ(state.notices.size(), 1u);
     EXPECT_EQ(utf16ToUtf8(state.notices[0]),
-              "Die Schema- / Theoremliste kann nicht in der Datei „" + dialogs.path->string() +
+              "Die Schema- / Theoremliste kann nicht in der Datei „" + dialogs.answer->string() +
                   "“ gespeichert werden: Im Ordner der Datei lässt sich nicht schreiben. Eine "
                   "schon vorhandene Datei dieses Namens bleibt unverändert.");
     EXPECT_TRUE(state.collectionsUnsaved);
 }
 
 TEST_F(list_file_command, saving_replaces_an_existing_file_whole) {
-    write(*dialogs.path, std::string(1000, 'x'));
+    folder.write("liste.txt", std::string(1000, 'x'));
     click(ids::SaveListButton);
-    EXPECT_EQ(read(*dialogs.path), "0\r\n0\r\n1\r\n0\r\n");
+    EXPECT_EQ(folder.read("liste.txt"), "0\r\n0\r\n1\r\n0\r\n");
 }
 
 }  // namespace

@@ -2,52 +2,35 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
-#include "files/text_file.h"
-#include "formula/codepage.h"
 #include "formula/notation.h"
 #include "formula/windows1252_literal.h"
 #include "sheet_builder.h"
-#include "window/control_ids.h"
-#include "commands/tessaro_state.h"
 
 namespace tessaro {
 namespace {
 
-namespace fs = std::filesystem;
 using fixtures::sheetOf;
 
-// A proof of (As((AsB)sB)) whose inner sections are closed: lines 1 to 4 are unavailable.
-ProofSheet closedProof() {
-    ProofSheet sheet = sheetOf({{"Es-gilt", "(As((AsB)sB))", "Beh"},
-                                {"Sei", "A", "AR"},
-                                {"Sei", "(AsB)", "AR"},
-                                {"Also", "B", "SB", {2, 1, NoLine}},
-                                {"Also", "((AsB)sB)", "SE", {2, 3, NoLine}},
-                                {"Also", "(As((AsB)sB))", "SE", {1, 4, NoLine}}});
-    for (int i = 1; i <= 4; ++i) sheet.lines[i].available = false;
-    return sheet;
-}
-
-void expectSameLines(const ProofSheet& actual, const ProofSheet& expected) {
-    ASSERT_EQ(actual.lineCount, expected.lineCount);
-    for (int i = 0; i < expected.lineCount; ++i) {
-        SCOPED_TRACE("row " + std::to_string(i));
-        const ProofLine& a = actual.lines[i];
-        const ProofLine& e = expected.lines[i];
-        EXPECT_EQ(a.performator, e.performator);
-        EXPECT_EQ(a.formula, e.formula);
-        EXPECT_EQ(a.rule, e.rule);
-        EXPECT_EQ(a.applicationLines, e.applicationLines);
-        EXPECT_EQ(a.available, e.available);
-        EXPECT_EQ(a.message, "");
+// Every field of each row, one row a string, so a mismatch shows the whole row.
+std::vector<std::string> described(const DerivationRows& rows) {
+    std::vector<std::string> texts;
+    for (const ProofLine& line : rows) {
+        std::string text = (line.available ? "1 " : "0 ") + line.performator + " " + line.formula +
+                           " " + line.rule;
+        for (int slot : line.applicationLines) text += " " + numberText(slot);
+        texts.push_back(text + " [" + line.message + "]");
     }
+    return texts;
 }
 
-// ---- the pure format ----------------------------------------------------------------------
+DerivationRows rowsOf(const ProofSheet& sheet) {
+    return {sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount};
+}
+
+// ---- Writing ----
 
 TEST(derivation_file_text, statement_line_gives_the_eight_lines) {
     const ProofSheet sheet = sheetOf({{"Es-gilt", "(AsA)", "Beh"}});
@@ -68,36 +51,67 @@ TEST(derivation_file_text, performator_waere_is_stored_with_the_byte_e4) {
     EXPECT_EQ(text.substr(6, 4), std::string("W") + static_cast<char>(0xE4) + "re");
 }
 
+// ---- Reading ----
+
 TEST(derivation_file_parse, reads_back_what_was_written) {
-    const ProofSheet sheet = closedProof();
-    const DerivationReading reading = parseDerivationFile(derivationFileText(sheet));
+    // The statement line and a closed assumption are unavailable; the slots differ per row.
+    ProofSheet sheet = sheetOf({{"Es-gilt", "(As(BsA))", "Beh"},
+                                {"Sei", "A", "AR"},
+                                {"Sei", "B", "AR"},
+                                {"Also", "A", "W", {1, NoLine, NoLine}},
+                                {"Also", "(BsA)", "SE", {2, 3, NoLine}},
+                                {"Also", "(As(BsA))", "SE", {1, 4, NoLine}}});
+    for (int i = 1; i <= 4; ++i) sheet.lines[i].available = false;
+    const auto reading = parseDerivationFile(derivationFileText(sheet));
     ASSERT_TRUE(reading.ok()) << reading.problem;
-    ProofSheet back;
-    back.clearSheet();
-    for (const ProofLine& line : reading.rows) back.lines[back.lineCount++] = line;
-    expectSameLines(back, sheet);
+    EXPECT_EQ(described(reading.content), described(rowsOf(sheet)));
 }
 
 TEST(derivation_file_parse, lf_blanks_and_tabs_separate_like_cr_lf) {
-    const DerivationReading reading = parseDerivationFile("1\n1 \t Sei\nA\r\nAR\n\n100  3\t-2");
+    const auto reading = parseDerivationFile("1\n1 \t Sei\nA\r\nAR\n\n100  3\t-2");
     ASSERT_TRUE(reading.ok()) << reading.problem;
-    ASSERT_EQ(reading.rows.size(), 1u);
-    EXPECT_EQ(reading.rows[0].performator, "Sei");
-    EXPECT_EQ(reading.rows[0].formula, "A");
-    EXPECT_EQ(reading.rows[0].rule, "AR");
-    EXPECT_EQ(reading.rows[0].applicationLines, (std::array<int, 3>{100, 3, -2}));
-    EXPECT_TRUE(reading.rows[0].available);
+    EXPECT_EQ(described(reading.content), std::vector<std::string>{"1 Sei A AR 100 3 -2 []"});
 }
 
 TEST(derivation_file_parse, zero_rows_is_an_empty_proof) {
-    const DerivationReading reading = parseDerivationFile("0\r\n");
+    const auto reading = parseDerivationFile("0\r\n");
     EXPECT_TRUE(reading.ok());
-    EXPECT_TRUE(reading.rows.empty());
+    EXPECT_TRUE(reading.content.empty());
+}
+
+TEST(derivation_file_parse, a_slot_is_any_whole_decimal_int) {
+    struct Case {
+        const char* word;
+        int slot;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"-2", -2},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const auto reading = parseDerivationFile("1\r\n1\r\nSei\r\nA\r\nAR\r\n" +
+                                                 std::string(c.word) + "\r\n100\r\n100\r\n");
+        ASSERT_TRUE(reading.ok()) << reading.problem;
+        EXPECT_EQ(reading.content[0].applicationLines[0], c.slot);
+    }
+}
+
+TEST(derivation_file_parse, longest_allowed_text_is_read) {
+    const std::string formula(MaxFormulaBytes, 'A');
+    const auto reading =
+        parseDerivationFile("1\r\n1\r\nDa\r\n" + formula + "\r\nAnz\r\n100\r\n100\r\n100\r\n");
+    ASSERT_TRUE(reading.ok()) << reading.problem;
+    EXPECT_EQ(reading.content[0].formula, formula);
 }
 
 TEST(derivation_file_parse, broken_files_are_refused_whole) {
     const std::string row = "\r\n1\r\nSei\r\nA\r\nAR\r\n100\r\n100\r\n100";
-    const std::string longText(MaxDerivationTextBytes + 1, 'A');
+    const std::string slots = "1\r\n1\r\nSei\r\nA\r\nAR\r\n100\r\n100\r\n";
+    const std::string longText(MaxFormulaBytes + 1, 'A');
     struct Case {
         const char* name;
         std::string bytes;
@@ -112,6 +126,8 @@ TEST(derivation_file_parse, broken_files_are_refused_whole) {
          "Zeile 1 enthält „100“ statt einer Zeilenzahl von 0 bis 99."_w1252},
         {"count below 0", "-1\r\n",
          "Zeile 1 enthält „-1“ statt einer Zeilenzahl von 0 bis 99."_w1252},
+        {"count with a plus sign", "+1" + row + "\r\n",
+         "Zeile 1 enthält „+1“ statt einer Zeilenzahl von 0 bis 99."_w1252},
         {"rows missing", "2" + row + "\r\n",
          "Zeile 9 fehlt (die Verfügbarkeit von Ableitungszeile 1)."_w1252},
         {"last slot missing, no final line end", "1\r\n1\r\nSei\r\nA\r\nAR\r\n100\r\n100",
@@ -126,6 +142,12 @@ TEST(derivation_file_parse, broken_files_are_refused_whole) {
          "Zeile 7 enthält „1x“ statt einer ganzen Zahl (die 2. Anwendungszeile von Ableitungszeile 0)."_w1252},
         {"slot beyond int", "1\r\n1\r\nSei\r\nA\r\nAR\r\n100\r\n100\r\n99999999999\r\n",
          "Zeile 8 enthält „99999999999“ statt einer ganzen Zahl (die 3. Anwendungszeile von Ableitungszeile 0)."_w1252},
+        {"slot just beyond int", slots + "2147483648\r\n",
+         "Zeile 8 enthält „2147483648“ statt einer ganzen Zahl (die 3. Anwendungszeile von Ableitungszeile 0)."_w1252},
+        {"slot with a plus sign", slots + "+5\r\n",
+         "Zeile 8 enthält „+5“ statt einer ganzen Zahl (die 3. Anwendungszeile von Ableitungszeile 0)."_w1252},
+        {"slot in hexadecimal", slots + "0x10\r\n",
+         "Zeile 8 enthält „0x10“ statt einer ganzen Zahl (die 3. Anwendungszeile von Ableitungszeile 0)."_w1252},
         {"text too long", "1\r\n1\r\nSei\r\n" + longText + "\r\nAR\r\n100\r\n100\r\n100\r\n",
          "Zeile 4 ist länger als 32.767 Zeichen (die Formel von Ableitungszeile 0)."_w1252},
         {"values after the last row", "1" + row + "\r\nSei\r\n",
@@ -138,21 +160,12 @@ TEST(derivation_file_parse, broken_files_are_refused_whole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const DerivationReading reading = parseDerivationFile(c.bytes);
+        const auto reading = parseDerivationFile(c.bytes);
         EXPECT_EQ(reading.problem, c.problem);
-        EXPECT_TRUE(reading.rows.empty());
+        EXPECT_FALSE(reading.ok());
+        EXPECT_TRUE(reading.content.empty());
     }
 }
-
-TEST(derivation_file_parse, longest_allowed_text_is_read) {
-    const std::string formula(MaxDerivationTextBytes, 'A');
-    const DerivationReading reading =
-        parseDerivationFile("1\r\n1\r\nDa\r\n" + formula + "\r\nAnz\r\n100\r\n100\r\n100\r\n");
-    ASSERT_TRUE(reading.ok()) << reading.problem;
-    EXPECT_EQ(reading.rows[0].formula, formula);
-}
-
-// ---- the commands -------------------------------------------------------------------------
 
 }  // namespace
 }  // namespace tessaro

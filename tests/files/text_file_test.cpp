@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include "formula/codepage.h"
+#include "temp_folder.h"
 
 namespace tessaro {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Each word with its line, then the line a further value would stand on: "a@1 b@2 missing@3".
 std::string linesOf(std::string_view bytes) {
@@ -37,6 +43,40 @@ TEST(word_reader, words_carry_their_file_line_and_a_missing_value_the_line_it_wo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(linesOf(c.bytes), c.seen);
+    }
+}
+
+TEST(read_whole_file, gives_the_bytes_as_they_are_on_disk) {
+    const fixtures::TempFolder folder;
+    const std::string bytes = std::string("1\r\n\0\xE4\r", 6) + std::string(70000, 'A');
+    folder.write("datei.txt", bytes);
+    const auto reading = readWholeFile(folder / "datei.txt");
+    ASSERT_TRUE(reading.ok()) << reading.problem;
+    EXPECT_EQ(reading.content, bytes);
+}
+
+TEST(read_whole_file, names_what_keeps_a_file_from_being_read) {
+    const fixtures::TempFolder folder;
+    folder.write("riesig.txt", "0\r\n");
+    fs::resize_file(folder / "riesig.txt", MaxFileBytes + 1);  // sparse: nothing written
+    folder.write("gerade.txt", "0\r\n");
+    fs::resize_file(folder / "gerade.txt", MaxFileBytes);
+    struct Case {
+        fs::path path;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {folder / "fehlt.txt", "Sie lässt sich nicht öffnen."},
+        {folder.path(), "Sie lässt sich nicht öffnen."},
+        {"/dev/null", "Sie lässt sich nicht öffnen."},
+        {folder / "riesig.txt", "Sie ist größer als 16 MB."},
+        {folder / "gerade.txt", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        const auto reading = readWholeFile(c.path);
+        EXPECT_EQ(windows1252ToUtf8(reading.problem), c.problem);
+        EXPECT_EQ(reading.content.size(), reading.ok() ? MaxFileBytes : 0u);
     }
 }
 

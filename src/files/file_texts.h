@@ -1,0 +1,140 @@
+// Every German text of the file area in one table: what keeps a file from being read or
+// written, what a reader finds wrong in a file, and the notices that name the file.
+//
+// The texts are kept verbatim on purpose, slips, blanks and typographic quotes included:
+// students and teachers know them as they stand, and the tests compare them byte for byte.
+// Do not "correct" them; a changed byte is a changed message.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "files/text_file.h"
+#include "formula/codepage.h"
+#include "formula/notation.h"
+#include "formula/windows1252_literal.h"
+
+namespace tessaro::file_texts {
+
+// ---- What keeps a file from being read or written (a problem, Windows-1252) ----
+
+inline const std::string& CannotOpen = "Sie lässt sich nicht öffnen."_w1252;
+inline const std::string& TooLarge = "Sie ist größer als 16 MB."_w1252;
+inline const std::string& CannotRead = "Sie lässt sich nicht lesen."_w1252;
+inline const std::string& FolderNotWritable =
+    "Im Ordner der Datei lässt sich nicht schreiben."_w1252;
+inline const std::string& WritingFailed = "Beim Schreiben ist ein Fehler aufgetreten."_w1252;
+inline const std::string& CannotReplace = "Die Datei lässt sich nicht ersetzen."_w1252;
+
+// ---- What a reader finds wrong (a problem, Windows-1252) ----
+// `what` names the value in the reader's words, as the functions below give it.
+
+inline const std::string& Empty = "Sie ist leer."_w1252;
+
+// „word“ for a message, cut short so that a long broken line cannot flood the notice.
+inline std::string quoted(std::string_view word) {
+    constexpr std::size_t Shown = 30;
+    std::string text = "„"_w1252 + std::string(word.substr(0, Shown));
+    if (word.size() > Shown) text += "…"_w1252;
+    return text + "“"_w1252;
+}
+
+inline std::string lineMissing(int line, std::string_view what) {
+    return "Zeile " + numberText(line) + " fehlt (" + std::string(what) + ").";
+}
+
+inline std::string lineTooLong(int line, std::string_view what) {
+    return "Zeile " + numberText(line) + " ist länger als 32.767 Zeichen ("_w1252 +
+           std::string(what) + ").";
+}
+
+// instead: what should have stood there, one of the texts that follow.
+inline std::string lineHolds(int line, std::string_view word, std::string_view instead,
+                             std::string_view what) {
+    return "Zeile " + numberText(line) + " enthält "_w1252 + quoted(word) + " statt " +
+           std::string(instead) + " (" + std::string(what) + ").";
+}
+
+inline const std::string& ZeroOrOne = "0 oder 1"_w1252;
+inline const std::string& AnInteger = "einer ganzen Zahl"_w1252;
+inline const std::string& ACollectionCount = "einer ganzen Zahl von 0 bis 99"_w1252;
+inline const std::string& ALevel = "einer ganzen Zahl von 1 bis 8"_w1252;
+inline const std::string& APointCount = "einer ganzen Zahl ab 0"_w1252;
+
+// The derivation file: its first line, its end, and the seven values of a row.
+
+inline std::string notALineCount(int line, std::string_view word) {
+    return "Zeile " + numberText(line) + " enthält "_w1252 + quoted(word) +
+           " statt einer Zeilenzahl von 0 bis 99.";
+}
+
+inline std::string afterTheDerivation(int line, std::string_view word) {
+    return "Zeile " + numberText(line) + " enthält "_w1252 + quoted(word) +
+           " nach dem Ende der Ableitung.";
+}
+
+// value: 0 availability, 1 performator, 2 formula, 3 rule, 4 to 6 the application lines.
+inline std::string rowValue(int value, int row) {
+    static const std::array<std::string, 7> names = {"die Verfügbarkeit"_w1252,
+                                                     "der Performator"_w1252,
+                                                     "die Formel"_w1252,
+                                                     "die Regel"_w1252,
+                                                     "die 1. Anwendungszeile"_w1252,
+                                                     "die 2. Anwendungszeile"_w1252,
+                                                     "die 3. Anwendungszeile"_w1252};
+    return names[value] + " von Ableitungszeile " + numberText(row);
+}
+
+// The list file: its values.
+
+inline const std::string& SchemaCount = "die Anzahl der Schemata"_w1252;
+inline const std::string& TheoremCount = "die Anzahl der Theoreme"_w1252;
+inline const std::string& HighestLevel = "das höchste Level"_w1252;
+
+inline std::string schemaEntry(int number) {
+    return "das Schema Nr. " + numberText(number);
+}
+inline std::string theoremEntry(int number) {
+    return "das Theorem Nr. " + numberText(number);
+}
+inline std::string levelPoints(int level) {
+    return "die Punktzahl von Level " + numberText(level);
+}
+
+// ---- The notices that name the file (UTF-16, for the window) ----
+
+// before, the path as the window shows it, then after.
+inline std::u16string aboutFile(std::string_view before, const std::filesystem::path& path,
+                                std::string_view after) {
+    return windows1252ToUtf16(before) + pathText(path) + windows1252ToUtf16(after);
+}
+
+inline std::u16string derivationLoadNotice(const std::filesystem::path& path,
+                                           std::string_view problem) {
+    return aboutFile("Die Datei „"_w1252, path,
+                     "“ kann nicht als Ableitung geladen werden: "_w1252 + std::string(problem));
+}
+
+inline std::u16string derivationSaveNotice(const std::filesystem::path& path,
+                                           std::string_view problem) {
+    return aboutFile("Die Ableitung kann nicht in der Datei „"_w1252, path,
+                     "“ gespeichert werden: "_w1252 + std::string(problem) +
+                         " Eine schon vorhandene Datei dieses Namens bleibt unverändert."_w1252);
+}
+
+inline std::u16string listLoadNotice(const std::filesystem::path& path, std::string_view problem) {
+    return aboutFile("Die Datei „"_w1252, path,
+                     "“ kann nicht als Schema- / Theoremliste geladen werden: "_w1252 +
+                         std::string(problem) +
+                         " Sammlungen und Spielstand bleiben unverändert."_w1252);
+}
+
+inline std::u16string listSaveNotice(const std::filesystem::path& path, std::string_view problem) {
+    return aboutFile("Die Schema- / Theoremliste kann nicht in der Datei „"_w1252, path,
+                     "“ gespeichert werden: "_w1252 + std::string(problem) +
+                         " Eine schon vorhandene Datei dieses Namens bleibt unverändert."_w1252);
+}
+
+}  // namespace tessaro::file_texts
