@@ -81,6 +81,10 @@ inline void checkState(const TessaroState& state) {
     FUZZ_CHECK(game.levelFormulaCount >= 0 && game.levelFormulaCount <= MaxLevelFormulas);
     for (int level = 1; level <= MaxLevel; ++level) FUZZ_CHECK(game.levelPoints[level] >= 0);
     FUZZ_CHECK(window.rows(ids::LevelList).size() <= MaxLevelFormulas);
+    // The level list shows the level formulas still to prove, as the game state keeps them.
+    FUZZ_CHECK(window.rows(ids::LevelList).size() == game.openFormulas.size());
+    for (std::size_t i = 0; i < game.openFormulas.size() && i < window.rows(ids::LevelList).size(); ++i)
+        FUZZ_CHECK(window.rows(ids::LevelList)[i] == toDisplayText(game.openFormulas[i]));
 
     const InstantiationState& dialogue = state.instantiation;
     FUZZ_CHECK(dialogue.letterIndex >= 0 &&

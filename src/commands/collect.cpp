@@ -1,91 +1,93 @@
 #include "commands/collect.h"
 
-#include <cassert>
-
+#include "collections/collection_texts.h"
+#include "collections/open_formulas.h"
 #include "commands/game_mode.h"
 #include "commands/instantiation.h"
 #include "commands/ready_line.h"
+#include "commands/tessaro_state.h"
 #include "formula/codepage.h"
 #include "formula/kinds.h"
-#include "formula/windows1252_literal.h"
 #include "window/control_ids.h"
-#include "commands/tessaro_state.h"
 
 namespace tessaro {
 namespace {
 
-struct CollectionControls {
-    int list;                     // the list box that shows the collection
+// What differs between the two collections.
+struct CollectionPlace {
+    FormulaCollection TessaroState::*collection;
+    int list;                     // the list box that shows it
     int button;                   // the button that collects into it
+    int bonus;                    // added to a level formula's points when collected into it
     const std::string& whenFull;  // the refusal once all entries are in use
 };
 
-CollectionControls controlsOf(const TessaroState& state, const FormulaCollection& collection) {
-    if (&collection == &state.schemaCollection)
-        return {ids::SchemaList, ids::CollectSchemaButton,
-                "Die Schemasammlung ist voll: sie fasst höchstens 99 Aussagen. "
-                "Die Aussage wurde nicht aufgenommen."_w1252};
-    assert(&collection == &state.theoremCollection);
-    return {ids::TheoremList, ids::CollectTheoremButton,
-            "Die Theoremsammlung ist voll: sie fasst höchstens 99 Aussagen. "
-            "Die Aussage wurde nicht aufgenommen."_w1252};
+const CollectionPlace& placeOf(CollectionKind kind) {
+    static const CollectionPlace schemas = {&TessaroState::schemaCollection, ids::SchemaList,
+                                            ids::CollectSchemaButton, 5,
+                                            collection_texts::SchemaCollectionFull};
+    static const CollectionPlace theorems = {&TessaroState::theoremCollection, ids::TheoremList,
+                                             ids::CollectTheoremButton, 1,
+                                             collection_texts::TheoremCollectionFull};
+    return kind == CollectionKind::Schema ? schemas : theorems;
 }
 
 // The collection entry behind the selected row; rows and entries stand in the same order.
-int selectedEntry(const TessaroState& state, int list, const FormulaCollection& collection) {
-    const int row = state.window.selectedRow(list);
-    return row >= 0 && row < collection.count ? row : -1;
+int selectedEntry(const TessaroState& state, CollectionKind kind) {
+    const CollectionPlace& place = placeOf(kind);
+    const int row = state.window.selectedRow(place.list);
+    return row >= 0 && row < (state.*place.collection).count ? row : -1;
 }
 
-void fillList(ControlModel& window, int list, const FormulaCollection& collection) {
-    window.clearList(list);
+void fillList(TessaroState& state, CollectionKind kind) {
+    const CollectionPlace& place = placeOf(kind);
+    const FormulaCollection& collection = state.*place.collection;
+    state.window.clearList(place.list);
     for (int i = 0; i < collection.count; ++i)
-        window.appendRow(list, toDisplayText(collection.entries[i]));
+        state.window.appendRow(place.list, toDisplayText(collection.entries[i]));
 }
 
 }  // namespace
 
-void collectStatement(TessaroState& state, FormulaCollection& collection, int bonus) {
+void collectStatement(TessaroState& state, CollectionKind kind) {
     const ProofSheet& sheet = state.sheet;
     if (sheet.lineCount <= 0) return;  // nothing proven on an empty sheet
-    const CollectionControls controls = controlsOf(state, collection);
-    if (collection.count >= MaxCollectionEntries) {
-        state.notices.push_back(windows1252ToUtf16(controls.whenFull));
+    const CollectionPlace& place = placeOf(kind);
+    FormulaCollection& collection = state.*place.collection;
+    if (isFull(collection)) {
+        state.notices.push_back(windows1252ToUtf16(place.whenFull));
         return;
     }
     // Right after the completing line, the last line and line 0 hold the same statement.
     const FormulaText& last = sheet.lines[sheet.lineCount - 1].formula;
     const FormulaText& statement = sheet.lines[0].formula;
-    creditLevelFormula(state, last, bonus);
+    creditLevelFormula(state, last, place.bonus);
 
-    collection.entries[collection.count] = statement;
-    state.window.appendRow(controls.list, toDisplayText(statement));
-    if (!last.empty()) {
-        const int proven = state.window.findRowWithPrefix(ids::LevelList, toDisplayText(last));
-        if (proven >= 0) state.window.deleteRow(ids::LevelList, proven);
-    }
-    state.window.hide(controls.button);
-    ++collection.count;
+    addEntry(collection, statement);
+    state.window.appendRow(place.list, toDisplayText(statement));
+    const int struck = strikeOpenFormula(state.game, last);
+    if (struck >= 0) state.window.deleteRow(ids::LevelList, struck);
+    state.window.hide(place.button);
     state.collectionsUnsaved = true;
 }
 
 void collectIntoSchemaCollection(TessaroState& state) {
-    collectStatement(state, state.schemaCollection, 5);
+    collectStatement(state, CollectionKind::Schema);
 }
 
 void collectIntoTheoremCollection(TessaroState& state) {
-    collectStatement(state, state.theoremCollection, 1);
+    collectStatement(state, CollectionKind::Theorem);
 }
 
 void takeTheorem(TessaroState& state) {
-    const int entry = selectedEntry(state, ids::TheoremList, state.theoremCollection);
+    const int entry = selectedEntry(state, CollectionKind::Theorem);
     if (entry < 0) return;
     // From the entry itself: the display form cannot tell the variable v from the adjunctor.
     prepareLine(state, u"Da", state.theoremCollection.entries[entry], u"Anz");
 }
 
 void takeSchema(TessaroState& state) {
-    const int entry = selectedEntry(state, ids::SchemaList, state.schemaCollection);
+    const int entry = selectedEntry(state, CollectionKind::Schema);
     if (entry < 0) return;
     if (isPropositionalSchema(state.sheet.lines[0].formula)) {
         prepareLine(state, u"Also", state.schemaCollection.entries[entry], u"ZR1");
@@ -95,8 +97,8 @@ void takeSchema(TessaroState& state) {
 }
 
 void showCollections(TessaroState& state) {
-    fillList(state.window, ids::SchemaList, state.schemaCollection);
-    fillList(state.window, ids::TheoremList, state.theoremCollection);
+    fillList(state, CollectionKind::Schema);
+    fillList(state, CollectionKind::Theorem);
 }
 
 }  // namespace tessaro

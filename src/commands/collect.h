@@ -9,9 +9,9 @@ namespace tessaro {
 struct TessaroState;
 
 // Collecting
-void collectStatement(TessaroState& state, FormulaCollection& collection, int bonus);
-void collectIntoSchemaCollection(TessaroState& state);   // button 1028: schemas, bonus 5
-void collectIntoTheoremCollection(TessaroState& state);  // button 1029: theorems, bonus 1
+void collectStatement(TessaroState& state, CollectionKind kind);  // line 0's statement
+void collectIntoSchemaCollection(TessaroState& state);            // button 1028: schemas, bonus 5
+void collectIntoTheoremCollection(TessaroState& state);           // button 1029: theorems, bonus 1
 
 // Taking a collected statement as a ready line
 void takeTheorem(TessaroState& state);  // "Da", theorem, "Anz"

@@ -1,4 +1,6 @@
 // Game mode: the level view below the settings, the level buttons and the credit for collecting.
+// The game state decides (collections/level_progress.h, collections/open_formulas.h); these
+// commands show what it says.
 #pragma once
 
 #include "formula/notation.h"
@@ -12,6 +14,8 @@ void initLevelList(TessaroState& state);     // the hidden level list gets its f
 void refreshLevelView(TessaroState& state);  // level list, hint or title, percentage, name
 void showGameView(TessaroState& state);      // at the highest level reached, game captions
 void hideGameView(TessaroState& state);      // every game control hidden, ordinary captions
+void showLoadedGame(TessaroState& state);    // after a list file is loaded: no formula listed,
+                                             // and in game mode the view at the highest level
 
 // Points
 void creditLevelFormula(TessaroState& state, const FormulaText& formula, int bonus);

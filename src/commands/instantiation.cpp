@@ -1,28 +1,19 @@
 #include "commands/instantiation.h"
 
-#include <algorithm>
+#include <string_view>
 
+#include "collections/collection_texts.h"
+#include "collections/instantiation_step.h"
 #include "commands/ready_line.h"
+#include "commands/tessaro_state.h"
 #include "formula/codepage.h"
 #include "formula/kinds.h"
-#include "formula/substitution.h"
-#include "formula/windows1252_literal.h"
 #include "window/control_ids.h"
-#include "commands/tessaro_state.h"
 
 namespace tessaro {
 namespace {
 
-// As much as the formula field and the two files hold. Letter by letter an instance can grow
-// by a factor each time; beyond this it could no longer be shown, saved and loaded again.
-constexpr std::size_t MaxInstanceBytes = 32767;
-
-std::size_t substitutedLength(const FormulaText& subject, char letter,
-                              const FormulaText& replacement) {
-    const auto occurrences =
-        static_cast<std::size_t>(std::count(subject.begin(), subject.end(), letter));
-    return subject.size() - occurrences + occurrences * replacement.size();
-}
+namespace texts = collection_texts;
 
 // The working formula lives in the row under entry; a full sheet has no such row.
 ProofLine* workingRow(TessaroState& state) {
@@ -36,7 +27,7 @@ void endInstantiation(TessaroState& state) {
     state.instantiation = InstantiationState{};
     window.hide(ids::AcceptConcreteButton);
     window.show(ids::SchemaList);
-    window.setText(ids::SchemaCaption, u"Schemasammlung:");
+    window.setText(ids::SchemaCaption, windows1252ToUtf16(texts::SchemaCaption));
     window.hide(ids::LetterAsked);
     window.hide(ids::ConcreteFormula);
     if (const ProofLine* row = workingRow(state)) prepareLine(state, u"Also", row->formula, u"ZR1");
@@ -46,9 +37,7 @@ void endInstantiation(TessaroState& state) {
 
 void startInstantiation(TessaroState& state) {
     if (!workingRow(state)) {
-        state.notices.push_back(
-            windows1252ToUtf16("Das Beweisblatt ist voll: es hat schon 99 Zeilen. "
-                               "Das Schema kann nicht mehr angewendet werden."_w1252));
+        state.notices.push_back(windows1252ToUtf16(texts::SheetFull));
         return;
     }
     state.instantiation = InstantiationState{};
@@ -59,8 +48,7 @@ void askNextLetter(TessaroState& state) {
     ControlModel& window = state.window;
     InstantiationState& dialogue = state.instantiation;
     window.hide(ids::SchemaList);
-    window.setText(ids::SchemaCaption,
-                   windows1252ToUtf16("geben Sie eine konkrete Formel ein für:"_w1252));
+    window.setText(ids::SchemaCaption, windows1252ToUtf16(texts::AskConcreteFormula));
     window.setFocus(ids::ConcreteFormula, true);  // typing replaces the previous letter's text
 
     ProofLine* row = workingRow(state);
@@ -91,15 +79,14 @@ void acceptConcreteFormula(TessaroState& state) {
 
     ControlModel& window = state.window;
     const FormulaText concrete = toInternalText(window.text(ids::ConcreteFormula));
-    const char letter = dialogue.pendingLetters[dialogue.letterIndex];
-    if (substitutedLength(row->formula, letter, concrete) > MaxInstanceBytes) {
-        state.notices.push_back(windows1252ToUtf16(
-            "Die konkrete Formel wurde nicht eingesetzt: Die Formel wäre dann länger als 32.767 "
-            "Zeichen."_w1252));
+    const std::string_view letter(&dialogue.pendingLetters[dialogue.letterIndex], 1);
+    std::optional<FormulaText> instance = instantiateLetter(row->formula, letter, concrete);
+    if (!instance) {
+        state.notices.push_back(windows1252ToUtf16(texts::InstanceTooLong));
         window.setFocus(ids::ConcreteFormula, true);
         return;
     }
-    row->formula = substituteAll(row->formula, std::string_view(&letter, 1), concrete);
+    row->formula = std::move(*instance);
     window.setText(ids::Formula, windows1252ToUtf16(row->formula));
     window.setText(ids::Preview, toDisplayText(row->formula));
 

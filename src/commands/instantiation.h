@@ -2,10 +2,6 @@
 // after the other, in the schema area, and replaced by what the student types.
 #pragma once
 
-#include <string_view>
-
-#include "formula/notation.h"
-
 namespace tessaro {
 
 struct TessaroState;
@@ -13,6 +9,6 @@ struct TessaroState;
 void startInstantiation(TessaroState& state);     // the selected schema becomes the working formula
 void askNextLetter(TessaroState& state);          // prompt for the letter at letterIndex
 void acceptConcreteFormula(TessaroState& state);  // "Eingabe": replace the letter, ask the next;
-                                                  // an instance above 32,767 bytes is refused
+                                                  // an instance above MaxFormulaBytes is refused
 
 }  // namespace tessaro

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "collecting.h"
-#include "commands/collect.h"
 #include "collections/level_progress.h"
+#include "commands/collect.h"
 #include "formula/codepage.h"
 
 using namespace tessaro;
@@ -213,6 +213,24 @@ TEST(game_mode, every_level_awards_its_title_once_all_its_formulas_are_collected
         EXPECT_FALSE(state.window.isVisible(ids::LevelList)) << level;
         EXPECT_TRUE(state.window.rows(ids::LevelList).empty()) << level;
     }
+}
+
+// The title is decided when the view is rebuilt, not when the last formula is collected.
+TEST(game_mode, collecting_the_last_open_formula_awards_the_title_at_the_next_rebuild) {
+    TessaroState state;
+    switchGameMode(state, true);
+    for (int index = 0; index < 8; ++index) collect(state, levelFormula(1, index));
+    EXPECT_TRUE(state.window.rows(ids::LevelList).empty());
+    EXPECT_TRUE(state.window.isVisible(ids::LevelList));
+    EXPECT_EQ(shown(state, ids::LevelHint), Unlock);
+    EXPECT_EQ(shown(state, ids::LevelPercent), "100%");
+
+    switchGameMode(state, false);
+    switchGameMode(state, true);
+    EXPECT_EQ(shown(state, ids::LevelHint),
+              "Wenn ich das entscheiden kann, dann bist Du Kaiser von China!");
+    EXPECT_FALSE(state.window.isVisible(ids::LevelList));
+    EXPECT_TRUE(state.window.isVisible(ids::NextLevelButton));
 }
 
 TEST(game_mode, level_list_leaves_out_formulas_found_in_either_collection) {

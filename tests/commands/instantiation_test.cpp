@@ -1,11 +1,11 @@
 #include "commands/instantiation.h"
-#include "formula/substitution.h"
 
 #include <gtest/gtest.h>
 
 #include "collecting.h"
 #include "commands/collect.h"
 #include "formula/codepage.h"
+#include "formula/substitution.h"
 
 using namespace tessaro;
 using fixtures::click;

@@ -1,0 +1,48 @@
+// Every German text of the collections, the schema instantiation and the game view in one
+// table (the level names and titles stand in the level table), as Windows-1252 bytes.
+//
+// The texts are kept verbatim on purpose, slips, blanks and missing commas included: students
+// know them as they stand, and the tests compare them byte for byte. Do not "correct" them; a
+// changed byte is a changed message.
+#pragma once
+
+#include <string>
+
+#include "formula/windows1252_literal.h"
+
+namespace tessaro::collection_texts {
+
+// ---- The collections ----
+
+inline const std::string& SchemaCollectionFull =
+    "Die Schemasammlung ist voll: sie fasst höchstens 99 Aussagen. "
+    "Die Aussage wurde nicht aufgenommen."_w1252;
+inline const std::string& TheoremCollectionFull =
+    "Die Theoremsammlung ist voll: sie fasst höchstens 99 Aussagen. "
+    "Die Aussage wurde nicht aufgenommen."_w1252;
+
+// ---- The schema instantiation, in the schema area ----
+
+inline const std::string& SchemaCaption = "Schemasammlung:"_w1252;
+inline const std::string& AskConcreteFormula = "geben Sie eine konkrete Formel ein für:"_w1252;
+inline const std::string& SheetFull =
+    "Das Beweisblatt ist voll: es hat schon 99 Zeilen. "
+    "Das Schema kann nicht mehr angewendet werden."_w1252;
+inline const std::string& InstanceTooLong =
+    "Die konkrete Formel wurde nicht eingesetzt: Die Formel wäre dann länger als 32.767 "
+    "Zeichen."_w1252;
+
+// ---- The game view ----
+
+inline const std::string& LoadListCaption = "Schema- / Theoremliste laden"_w1252;
+inline const std::string& SaveListCaption = "Schema- / Theoremliste speichern"_w1252;
+inline const std::string& LoadGameCaption = "Spielstand laden"_w1252;
+inline const std::string& SaveGameCaption = "Spielstand speichern"_w1252;
+inline const std::string& UnlockNextLevel =
+    "Beweise diese Formeln um das nächste Level freizuschalten:"_w1252;
+inline const std::string& EarnTitle =
+    "Beweise die restlichen Aussagen um einen Titel zu erhalten:"_w1252;
+inline const std::string& LevelLabel = "Level:"_w1252;  // the level number follows directly
+inline const std::string& Percent = "%"_w1252;          // follows the percentage directly
+
+}  // namespace tessaro::collection_texts
