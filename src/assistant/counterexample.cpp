@@ -88,7 +88,7 @@ std::optional<Assignment> falsifyingAssignment(const FormulaText& schema) {
     // rows run from all "wahr" to all "falsch" with the last letter changing fastest.
     for (unsigned row = 0; row < (1u << count); ++row) {
         for (std::size_t i = 0; i < count; ++i)
-            assignment.value[assignment.letters[i] - 'A'] = ((row >> (count - 1 - i)) & 1u) == 0;
+            assignment.set(assignment.letters[i], ((row >> (count - 1 - i)) & 1u) == 0);
         const std::optional<bool> value = evaluate(schema, assignment);
         if (!value) return std::nullopt;
         if (!*value) return assignment;

@@ -14,7 +14,11 @@ struct Assignment {
     std::string letters;
     bool value[4] = {true, true, true, true};  // A, B, C, D
 
-    bool of(char letter) const { return value[letter - 'A']; }
+    bool of(char letter) const { return isLetter(letter) && value[letter - 'A']; }
+    void set(char letter, bool truth) {
+        if (isLetter(letter)) value[letter - 'A'] = truth;
+    }
+    static bool isLetter(char letter) { return letter >= 'A' && letter <= 'D'; }
 };
 
 // Truth value of a well-formed propositional schema under the assignment; nothing for a

@@ -2,26 +2,20 @@
 
 #include <array>
 
+#include "formula/windows1252_table.h"
+
 namespace tessaro {
 namespace {
 
-// Bytes 0x80 to 0x9F of Windows-1252. The five unassigned bytes keep their own code point,
-// as Windows maps them, so every byte survives a round trip.
-constexpr std::array<char16_t, 32> HighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 char16_t byteToCharacter(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F) return HighControls[b - 0x80];
+    if (b >= 0x80 && b <= 0x9F) return Windows1252High[b - 0x80];
     return b;
 }
 
 char characterToByte(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    for (std::size_t i = 0; i < HighControls.size(); ++i)
-        if (HighControls[i] == c) return static_cast<char>(0x80 + i);
+    for (std::size_t i = 0; i < Windows1252High.size(); ++i)
+        if (Windows1252High[i] == c) return static_cast<char>(0x80 + i);
     return '?';
 }
 

@@ -40,8 +40,11 @@ FormulaScan::FormulaScan(std::string_view f) : f_(f) {
     }
     const int depths = highest - lowest + 1;
     const std::size_t layers = FloorSearch::layersFor(signCount);
-    memory_.resize(2 * (n + 1) + depths + signCount * (1 + layers) + 3 * (depths + 1) + signCount +
-                   infixCount + commaCount);
+    // Summed in size_t: each count is an int, their sum need not be.
+    const auto size = [](int count) { return static_cast<std::size_t>(count); };
+    memory_.resize(2 * (size(n) + 1) + size(depths) + size(signCount) * (1 + layers) +
+                   3 * (size(depths) + 1) + size(signCount) + size(infixCount) +
+                   size(commaCount));
     std::span<int> free(memory_);
     auto take = [&free](std::size_t count) {
         std::span<int> part = free.first(count);

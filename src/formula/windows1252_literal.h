@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "formula/windows1252_table.h"
+
 namespace tessaro {
 
 template <std::size_t N>
@@ -37,13 +39,8 @@ struct Windows1252Literal {
 
     static consteval unsigned char toByte(char32_t c) {
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-        constexpr char32_t high[32] = {
-            0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-        for (unsigned i = 0; i < 32; ++i)
-            if (high[i] == c) return static_cast<unsigned char>(0x80 + i);
+        for (unsigned i = 0; i < Windows1252High.size(); ++i)
+            if (Windows1252High[i] == c) return static_cast<unsigned char>(0x80 + i);
         throw "character outside Windows-1252";
     }
 };

@@ -3,16 +3,18 @@
 #include <algorithm>
 
 #include "formula/analysis.h"
+#include "formula/sign_classes.h"
 #include "sheet/availability.h"
 
 namespace tessaro {
 namespace {
 
-bool isQuantifier(char c) { return c == 'Q' || c == 'q'; }
-bool isFunctionLetter(char c) { return c != '\0' && std::string_view("etiopfgh").find(c) != std::string_view::npos; }
+bool isQuantifier(char c) { return signs::is(c, signs::Quantifier); }
+bool isFunctionLetter(char c) { return signs::is(c, signs::OnePlaceFunction | signs::ThreePlaceFunction); }
+// A sign that the scope of a quantifier may run through before its bracketed or atomic end.
 bool isFormulaStart(char c) {
-    return (c != '\0' && std::string_view("nETIOPFGHJKqQ").find(c) != std::string_view::npos) ||
-           isVariableLetter(c);
+    return signs::is(c, signs::Negator | signs::Quantifier | signs::OnePlacePredicate |
+                            signs::ThreePlacePredicate | signs::Variable);
 }
 
 // The last index of the scope of the quantifier whose variable stands at index i of x:
