@@ -70,6 +70,7 @@ void keystroke(benchmark::State& state) {
     for (auto _ : state) {
         countingAllocations = true;
         window.window.setText(ids::Formula, (keystrokes++ % 2) ? typed : full);
+        settle(window);  // the preview follows the field, as after a key press in the window
         countingAllocations = false;
         benchmark::DoNotOptimize(window.window.text(ids::Preview).data());
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fstream>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,11 @@ struct LevelFormula {
     int level;
     std::string formula;
 };
+
+// How a failing parameterised test names its formula.
+inline void PrintTo(const LevelFormula& entry, std::ostream* out) {
+    *out << "level " << entry.level << " " << entry.formula;
+}
 
 inline std::vector<LevelFormula> levelFormulas() {
     std::ifstream in(TESSARO_TEST_DATA_DIR "/level_formulas.txt");

@@ -1,18 +1,18 @@
 #include "commands/event_table.h"
 
 #include "commands/collect.h"
-#include "commands/game_mode.h"
-#include "commands/instantiation.h"
 #include "commands/derivation_commands.h"
+#include "commands/formula_preview.h"
+#include "commands/game_mode.h"
+#include "commands/hint_button.h"
 #include "commands/input_aids.h"
+#include "commands/instantiation.h"
 #include "commands/line_deletion.h"
+#include "commands/line_entry.h"
 #include "commands/list_commands.h"
 #include "commands/reset.h"
-#include "commands/line_entry.h"
-#include "window/control_ids.h"
-#include "commands/formula_preview.h"
-#include "commands/hint_button.h"
 #include "commands/tessaro_state.h"
+#include "window/control_ids.h"
 
 namespace tessaro {
 namespace {
@@ -43,6 +43,12 @@ constexpr EventEntry Events[] = {
     {ids::PreviousLevelButton, Event::Click, previousLevel},
 };
 
+Handler handlerOf(int controlId, Event event) {
+    for (const EventEntry& entry : Events)
+        if (entry.controlId == controlId && entry.event == event) return entry.handler;
+    return nullptr;
+}
+
 }  // namespace
 
 std::span<const EventEntry> eventTable() {
@@ -50,18 +56,22 @@ std::span<const EventEntry> eventTable() {
 }
 
 bool dispatch(TessaroState& state, int controlId, Event event) {
-    for (const EventEntry& entry : Events) {
-        if (entry.controlId != controlId || entry.event != event) continue;
-        entry.handler(state);
-        refreshHintButton(state);  // whatever the command did to the sheet, the button follows
-        return true;
-    }
-    return false;
+    const Handler handler = handlerOf(controlId, event);
+    if (!handler) return false;
+    handler(state);
+    settle(state);
+    return true;
+}
+
+void settle(TessaroState& state) {
+    while (const int field = state.window.takeChangedField())
+        if (const Handler notification = handlerOf(field, Event::TextChanged)) notification(state);
+    refreshHintButton(state);  // whatever the commands did to the sheet, the button follows
 }
 
 void initialiseWindow(TessaroState& state) {
-    state.window.textChanged = [&state](int id) { dispatch(state, id, Event::TextChanged); };
     initLevelList(state);
+    settle(state);
 }
 
 }  // namespace tessaro

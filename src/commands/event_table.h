@@ -19,10 +19,19 @@ struct EventEntry {
 };
 
 std::span<const EventEntry> eventTable();
-bool dispatch(TessaroState& state, int controlId, Event event);  // false: the event is ignored
 
-// Window initialisation: connects the change notifications of the fields to their handlers
-// and fills the hidden level list. Run once by the state's constructor.
+// Runs the event's handler, then settles. False: the table lists no handler, the event is
+// ignored and nothing runs.
+bool dispatch(TessaroState& state, int controlId, Event event);
+
+// What follows every handler: the change notification (TextChanged) of each edit field whose
+// text changed, oldest first, until no field waits, also for fields a notification changes;
+// then the "Tipp" button follows the sheet. dispatch() settles by itself; whoever changes a
+// field or runs a command without dispatch() settles afterwards, as the window does after typing.
+void settle(TessaroState& state);
+
+// Window initialisation: fills the hidden level list and settles what the state's constructor
+// wrote into the fields. Run once by the state's constructor.
 void initialiseWindow(TessaroState& state);
 
 }  // namespace tessaro

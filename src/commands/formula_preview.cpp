@@ -8,8 +8,8 @@ namespace tessaro {
 
 void updateFormulaPreview(TessaroState& state) {
     ControlModel& window = state.window;
-    // Kept in the window's data too: the change may come from a writeAll, which writes the
-    // preview after the formula field.
+    // Into the window's data too, so that a handler that writes the data back without reading
+    // it first keeps the preview of the formula it leaves in the field.
     window.data.preview = formulaPreviewText(window.text(ids::Formula));
     window.setText(ids::Preview, window.data.preview);
 }

@@ -1,12 +1,13 @@
 #include "commands/tessaro_state.h"
 
 #include "commands/event_table.h"
+#include "commands/window_data.h"
 
 namespace tessaro {
 
 TessaroState::TessaroState() {
     for (ProofLine& line : sheet.lines) line.applicationLines = {NoLine, NoLine, NoLine};
-    window.writeAll();  // all texts empty, integers 0: what the window shows once initialised
+    writeWindowData(window);  // all texts empty, integers 0: what the window shows once initialised
     initialiseWindow(*this);
 }
 

@@ -33,8 +33,8 @@ struct TessaroState {
     FileDialogs* fileDialogs = &cancellingDialogs;  // never null
     std::vector<std::u16string> notices;     // messages for a message box; the window takes them
 
-    bool proofUnsaved = false;               // the sheet holds lines not saved since entered or loaded
-    bool collectionsUnsaved = false;         // the collections or the game changed since saved or loaded
+    bool proofUnsaved = false;               // lines entered or deleted since saved or loaded
+    bool collectionsUnsaved = false;         // collections or game changed since saved or loaded
 
 private:
     CancellingFileDialogs cancellingDialogs;

@@ -427,26 +427,31 @@ void CTessaroDlg::connectControls() {
 // ---------------------------------------------------------------------------------------------
 // User events
 
-void CTessaroDlg::beginEvent() {
+// False while the widgets are being brought in line with the model: what Qt reports then is
+// the model's own change coming back, not the user's.
+bool CTessaroDlg::beginEvent() {
+    if (syncing_) return false;
     const int focused = idOf(QApplication::focusWidget());
     state_.window.setFocus(focused != 0 ? focused : state_.window.focus(), false);
     focusBeforeEvent_ = state_.window.focus();
+    return true;
 }
 
 void CTessaroDlg::forwardEvent(int id, Event event) {
-    beginEvent();
+    if (!beginEvent()) return;
     dispatch(state_, id, event);
     syncFromModel();
 }
 
 void CTessaroDlg::forwardText(int id, const QString& text) {
-    beginEvent();
-    state_.window.setText(id, text.toStdU16String());  // runs the field's change handler
+    if (!beginEvent()) return;
+    state_.window.setText(id, text.toStdU16String());
+    settle(state_);  // the field's change notification
     syncFromModel();
 }
 
 void CTessaroDlg::forwardSelection(int id, int row) {
-    beginEvent();
+    if (!beginEvent()) return;
     if (isProofColumn(id)) {
         // The three columns show one line: choosing it in one chooses it in all.
         for (int column : ProofColumns) state_.window.selectRow(column, row);
@@ -458,7 +463,7 @@ void CTessaroDlg::forwardSelection(int id, int row) {
 }
 
 void CTessaroDlg::forwardCheck(int id, bool checked) {
-    beginEvent();
+    if (!beginEvent()) return;
     state_.window.setChecked(id, checked);
     dispatch(state_, id, Event::Click);
     syncFromModel();
@@ -521,8 +526,10 @@ void CTessaroDlg::showAbout() {
 // The model onto the widgets
 
 void CTessaroDlg::syncFromModel() {
+    syncing_ = true;
     for (int id : state_.window.ids()) syncControl(state_.window.control(id));
     syncFocus();
+    syncing_ = false;
     showNotices();
 }
 

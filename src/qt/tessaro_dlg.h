@@ -46,7 +46,7 @@ class CTessaroDlg : public QDialog {
     void joinProofColumns();       // the three columns scroll as one
 
     // User events: the user's change goes into the model, the handler runs, the widgets follow.
-    void beginEvent();
+    bool beginEvent();  // false: no user event, the binding itself is writing the widgets
     void forwardEvent(int id, Event event);
     void forwardText(int id, const QString& text);
     void forwardSelection(int id, int row);
@@ -64,6 +64,7 @@ class CTessaroDlg : public QDialog {
     std::map<int, QWidget*> widgets_;
     int focusBeforeEvent_ = 0;  // the model's focus when the event began
     int rowBeforePress_ = -1;   // selected row of a list the mouse presses
+    bool syncing_ = false;      // syncFromModel() is writing the model into the widgets
 };
 
 }  // namespace tessaro

@@ -1,7 +1,7 @@
 #include "window/control_model.h"
 
+#include <algorithm>
 #include <cassert>
-#include <climits>
 
 #include "window/control_ids.h"
 
@@ -74,34 +74,10 @@ char16_t foldCase(char16_t c) {
     return c;
 }
 
-const std::u16string& integerText(int value) {
-    static thread_local std::u16string text;
-    text.clear();
-    for (char c : std::to_string(value)) text += static_cast<char16_t>(c);
-    return text;
-}
-
-constexpr std::array<int, 3> ApplicationLineIds = {ids::ApplicationLine1, ids::ApplicationLine2,
-                                                   ids::ApplicationLine3};
+// What reading an unknown id gives where asserts are off.
+const Control NoControl{};
 
 }  // namespace
-
-bool parseInteger(std::u16string_view text, int& value) {
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == u'-';
-    if (negative) i = 1;
-    if (i == text.size()) return false;
-    long long result = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < u'0' || text[i] > u'9') return false;
-        result = result * 10 + (text[i] - u'0');
-        if (result > static_cast<long long>(INT_MAX) + 1) return false;
-    }
-    if (negative) result = -result;
-    if (result > INT_MAX || result < INT_MIN) return false;
-    value = static_cast<int>(result);
-    return true;
-}
 
 ControlModel::ControlModel() {
     for (const ControlDesign& design : Designs) {
@@ -117,59 +93,21 @@ ControlModel::ControlModel() {
     focus_ = order_.front();
 }
 
-bool ControlModel::readAll(std::u16string* problem) {
-    data.performator = text(ids::Performator);
-    data.formula = text(ids::Formula);
-    data.rule = text(ids::Rule);
-    bool complete = true;
-    for (std::size_t slot = 0; slot < ApplicationLineIds.size(); ++slot) {
-        const int id = ApplicationLineIds[slot];
-        int value = 0;
-        if (parseInteger(text(id), value)) {
-            data.applicationLines[slot] = value;
-        } else if (isEnabled(id) && complete) {
-            complete = false;
-            if (problem)
-                *problem = u"Keine gültige Anwendungszeile: Im Feld der " +
-                           std::u16string(1, static_cast<char16_t>(u'1' + slot)) +
-                           u". Anwendungszeile steht keine ganze Zahl.";
-        }
-    }
-    data.preview = text(ids::Preview);
-    data.comment = text(ids::Comment);
-    data.gameMode = isChecked(ids::GameMode) ? 1 : 0;
-    data.heading = text(ids::Heading);
-    data.formulaLabel = text(ids::FormulaLabel);
-    data.concreteFormula = text(ids::ConcreteFormula);
-    return complete;
-}
-
-void ControlModel::writeAll() {
-    setText(ids::Performator, data.performator);
-    setText(ids::Formula, data.formula);
-    setText(ids::Rule, data.rule);
-    for (std::size_t slot = 0; slot < ApplicationLineIds.size(); ++slot)
-        setText(ApplicationLineIds[slot], integerText(data.applicationLines[slot]));
-    setText(ids::Preview, data.preview);
-    setText(ids::Comment, data.comment);
-    setChecked(ids::GameMode, data.gameMode != 0);
-    setText(ids::Heading, data.heading);
-    setText(ids::FormulaLabel, data.formulaLabel);
-    setText(ids::ConcreteFormula, data.concreteFormula);
-}
-
 bool ControlModel::has(int id) const { return controls_.count(id) != 0; }
 
 const Control& ControlModel::control(int id) const {
-    auto found = controls_.find(id);
-    assert(found != controls_.end());
-    return found->second;
+    const auto found = controls_.find(id);
+    assert(found != controls_.end() && "no control has this id");
+    return found != controls_.end() ? found->second : NoControl;
 }
 
+// An unknown id gets a fresh control each time, so nothing written to one is read back.
 Control& ControlModel::at(int id) {
-    auto found = controls_.find(id);
-    assert(found != controls_.end());
-    return found->second;
+    const auto found = controls_.find(id);
+    assert(found != controls_.end() && "no control has this id");
+    if (found != controls_.end()) return found->second;
+    unshown_ = Control{};
+    return unshown_;
 }
 
 const std::u16string& ControlModel::text(int id) const { return control(id).text; }
@@ -178,8 +116,17 @@ void ControlModel::setText(int id, std::u16string_view text) {
     Control& control = at(id);
     if (control.text == text) return;
     control.text = text;
-    const bool isField = control.kind == ControlKind::Edit || control.kind == ControlKind::IntegerEdit;
-    if (isField && textChanged) textChanged(id);
+    const bool isField =
+        control.kind == ControlKind::Edit || control.kind == ControlKind::IntegerEdit;
+    if (isField && std::ranges::find(changedFields_, id) == changedFields_.end())
+        changedFields_.push_back(id);
+}
+
+int ControlModel::takeChangedField() {
+    if (changedFields_.empty()) return 0;
+    const int id = changedFields_.front();
+    changedFields_.erase(changedFields_.begin());
+    return id;
 }
 
 void ControlModel::show(int id, bool visible) { at(id).visible = visible; }
@@ -234,7 +181,8 @@ void ControlModel::deleteRow(int id, int row) {
 }
 
 void ControlModel::setFocus(int id, bool selectAll) {
-    at(id);
+    assert(has(id) && "no control has this id");
+    if (!has(id)) return;  // the focus stays on a control the window has
     focus_ = id;
     focusSelectsAll_ = selectAll;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,7 +24,8 @@ struct Control {
     bool checked = false;                // check box
 };
 
-// The values handlers exchange with the controls in one step each way.
+// The values handlers exchange with the controls in one step each way (the commands read and
+// write them with readWindowData and writeWindowData).
 struct WindowData {
     std::u16string performator;          // 1001
     std::u16string formula;              // 1002
@@ -44,16 +44,16 @@ public:
     ControlModel();                                        // every control as the window starts
 
     WindowData data;                                       // the window's data
-    bool readAll(std::u16string* problem = nullptr);       // controls -> data; false: an enabled
-                                                           // integer field holds no integer
-    void writeAll();                                       // data -> controls
 
+    // An id without a control is a programming error: it fails an assert. Where asserts are off,
+    // reading it gives an empty static and changing it changes a control that no one shows.
     bool has(int id) const;
     const Control& control(int id) const;
     const std::vector<int>& ids() const { return order_; }  // in tab order
 
     const std::u16string& text(int id) const;
-    void setText(int id, std::u16string_view text);        // an edit field that changes notifies
+    void setText(int id, std::u16string_view text);        // an edit field that changes waits
+                                                           // for its change notification
     void show(int id, bool visible = true);
     void hide(int id) { show(id, false); }
     bool isVisible(int id) const;
@@ -76,18 +76,21 @@ public:
     int focus() const { return focus_; }
     bool focusSelectsAll() const { return focusSelectsAll_; }
 
-    // Runs after the text of an edit field changed, whoever changed it (typing or a command).
-    std::function<void(int id)> textChanged;
+    // Change notifications run after the handler that changed a field, never inside it: an
+    // edit field whose text changed waits here until the commands take it, whoever changed it
+    // (typing or a command). Each field waits once, in the order of its first change: the
+    // notifications read the field as it is then, so one run stands for any number of changes.
+    int takeChangedField();                                // the oldest waiting field, no longer
+                                                           // waiting; 0 when none waits
 
 private:
     Control& at(int id);
     std::map<int, Control> controls_;
     std::vector<int> order_;
+    std::vector<int> changedFields_;
+    Control unshown_;                                      // what a change of an unknown id hits
     int focus_ = 0;
     bool focusSelectsAll_ = false;
 };
-
-// Integer fields accept an optional minus sign and digits, nothing else.
-bool parseInteger(std::u16string_view text, int& value);
 
 }  // namespace tessaro

@@ -80,7 +80,10 @@ TEST_P(level_formula_proof, is_admitted_line_by_line_ends_complete_and_has_no_us
 
 INSTANTIATE_TEST_SUITE_P(all_levels, level_formula_proof,
                          ::testing::ValuesIn(fixtures::levelFormulas()),
-                         [](const auto& info) { return "formula_" + std::to_string(info.index); });
+                         [](const auto& info) {
+                             return "level_" + std::to_string(info.param.level) + "_formula_" +
+                                    std::to_string(info.index);
+                         });
 
 // A sheet as the student left it: the statement and the lines typed so far.
 struct PartialProof {

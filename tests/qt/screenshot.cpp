@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         model.setText(tessaro::ids::Rule, line.rule);
         model.setText(tessaro::ids::ApplicationLine1, line.first);
         model.setText(tessaro::ids::ApplicationLine2, line.second);
+        tessaro::settle(window.state());  // as after typing: the rule opens its fields
         tessaro::dispatch(window.state(), tessaro::ids::EnterButton, tessaro::Event::Click);
     }
     window.syncFromModel();

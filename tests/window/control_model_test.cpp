@@ -1,71 +1,35 @@
-// The control model: the window as data, and the exchange with the window's data record.
+// The control model: the window as data.
 #include "window/control_model.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "window/control_ids.h"
 
 namespace tessaro {
 namespace {
 
-TEST(control_model, integer_fields_take_a_minus_sign_and_digits_only) {
-    struct Case {
-        const char16_t* text;
-        bool accepted;
-        int value;
-    };
-    const Case cases[] = {
-        {u"0", true, 0},
-        {u"42", true, 42},
-        {u"-3", true, -3},
-        {u"007", true, 7},
-        {u"2147483647", true, 2147483647},
-        {u"-2147483648", true, -2147483647 - 1},
-        {u"2147483648", false, 0},
-        {u"99999999999999999999", false, 0},
-        {u"", false, 0},
-        {u"-", false, 0},
-        {u"+1", false, 0},
-        {u" 1", false, 0},
-        {u"1 ", false, 0},
-        {u"1x", false, 0},
-        {u"--1", false, 0},
-        {u"١", false, 0},
-    };
-    for (const Case& c : cases) {
-        int value = -99;
-        EXPECT_EQ(parseInteger(c.text, value), c.accepted) << c.value;
-        if (c.accepted) {
-            EXPECT_EQ(value, c.value);
-        }
-    }
-}
-
-TEST(control_model, only_an_enabled_integer_field_without_integer_fails_the_read) {
+// The notifications run later and read the field as it is then: each changed field waits once.
+TEST(control_model, changed_edit_fields_wait_once_in_the_order_they_first_changed) {
     ControlModel window;
-    window.setText(ids::ApplicationLine1, u"abc");  // disabled at start
-    EXPECT_TRUE(window.readAll());
+    window.setText(ids::Rule, u"S");
+    window.setText(ids::Formula, u"A");
+    window.setText(ids::Rule, u"SE");
+    window.setText(ids::ApplicationLine1, u"1");
+    window.setText(ids::Message, u"viel Spaß");  // a static: no notification
+    window.setText(ids::Performator, u"");       // unchanged: no notification
+    window.setText(ids::ConcreteFormula, u"B");
+    window.setText(ids::ConcreteFormula, u"");  // changed back, but it did change
 
-    window.enable(ids::ApplicationLine1);
-    window.setText(ids::ApplicationLine2, u"5");
-    std::u16string problem;
-    EXPECT_FALSE(window.readAll(&problem));
-    EXPECT_EQ(problem,
-              u"Keine gültige Anwendungszeile: Im Feld der 1. Anwendungszeile steht keine ganze "
-              u"Zahl.");
-    EXPECT_EQ(window.data.applicationLines[1], 5);
-}
+    std::vector<int> waiting;
+    while (const int id = window.takeChangedField()) waiting.push_back(id);
+    EXPECT_EQ(waiting, (std::vector<int>{ids::Rule, ids::Formula, ids::ApplicationLine1,
+                                         ids::ConcreteFormula}));
 
-TEST(control_model, write_all_notifies_changed_fields_only) {
-    ControlModel window;
-    window.writeAll();  // the integer fields show their 0
-    std::vector<int> changed;
-    window.textChanged = [&changed](int id) { changed.push_back(id); };
-    window.readAll();
-    window.data.formula = u"A";
-    window.data.comment = u"Angenommen.";  // a static: no notification
-    window.writeAll();
-    EXPECT_EQ(changed, std::vector<int>{ids::Formula});
+    window.setText(ids::Formula, u"AsB");  // taken fields wait again after their next change
+    EXPECT_EQ(window.takeChangedField(), ids::Formula);
+    EXPECT_EQ(window.takeChangedField(), 0);
 }
 
 TEST(control_model, lists_find_by_prefix_ignoring_case_and_keep_the_selection_on_delete) {
@@ -85,6 +49,32 @@ TEST(control_model, lists_find_by_prefix_ignoring_case_and_keep_the_selection_on
     window.selectRow(ids::LevelList, 3);
     EXPECT_EQ(window.selectedRow(ids::LevelList), -1);
     EXPECT_EQ(window.rows(ids::LevelList), std::vector<std::u16string>{u"Über"});
+}
+
+// An id no control has (1044 lies in the gap of the numbering) fails its assert. Where asserts
+// are off, as in a release build, it reads as an empty control and changes nothing the window has.
+TEST(control_model_DeathTest, unknown_id_stops_a_debug_build_and_harms_nothing_in_release) {
+    constexpr int Unknown = 1044;
+    ControlModel window;
+    EXPECT_FALSE(window.has(Unknown));
+    EXPECT_DEBUG_DEATH(EXPECT_EQ(window.text(Unknown), u""), "no control has this id");
+    EXPECT_DEBUG_DEATH(EXPECT_TRUE(window.rows(Unknown).empty()), "no control has this id");
+    EXPECT_DEBUG_DEATH(EXPECT_EQ(window.selectedRowText(Unknown), u""), "no control has this id");
+    EXPECT_DEBUG_DEATH(window.setText(Unknown, u"A"), "no control has this id");
+    EXPECT_DEBUG_DEATH(window.appendRow(Unknown, u"A"), "no control has this id");
+    EXPECT_DEBUG_DEATH(window.selectRow(Unknown, 0), "no control has this id");
+    EXPECT_DEBUG_DEATH(window.setFocus(Unknown, true), "no control has this id");
+    EXPECT_DEBUG_DEATH(EXPECT_EQ(window.selectedRow(Unknown), -1), "no control has this id");
+
+    // Nothing of it reached a control the window has.
+    const ControlModel untouched;
+    for (int id : window.ids()) {
+        EXPECT_EQ(window.text(id), untouched.text(id)) << id;
+        EXPECT_EQ(window.rows(id), untouched.rows(id)) << id;
+    }
+    EXPECT_EQ(window.focus(), untouched.focus());
+    EXPECT_FALSE(window.focusSelectsAll());
+    EXPECT_EQ(window.takeChangedField(), 0);
 }
 
 }  // namespace
