@@ -2,6 +2,7 @@
 
 #include "assistant/counterexample.h"
 #include "assistant/prover.h"
+#include "commands/command_texts.h"
 #include "commands/ready_line.h"
 #include "formula/codepage.h"
 #include "formula/windows1252_literal.h"
@@ -58,11 +59,11 @@ void showHint(TessaroState& state) {
         plan = {};
         const std::optional<std::vector<ProofStep>> continuation = findContinuation(sheet);
         if (!continuation) {
-            sayInComment(state, "Kein Tipp gefunden."_w1252);
+            sayInComment(state, command_texts::NoHintFound);
             return;
         }
         if (continuation->empty()) {
-            sayInComment(state, "Der Beweis ist schon vollständig."_w1252);
+            sayInComment(state, command_texts::ProofAlreadyComplete);
             return;
         }
         makePlan(sheet, *continuation, plan);

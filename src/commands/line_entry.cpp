@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "commands/command_texts.h"
 #include "commands/proof_kind_headings.h"
 #include "commands/sheet_view.h"
 #include "commands/tessaro_state.h"
@@ -74,8 +75,7 @@ void enterLine(TessaroState& state) {
     const int n = sheet.lineCount;
     assert(n >= 0 && n <= MaxLines);
     if (n >= MaxLines)
-        return refuseEnter(window,
-                           u"Das Beweisblatt ist voll: Ein Beweis hat höchstens 99 Zeilen.");
+        return refuseEnter(window, windows1252ToUtf16(command_texts::SheetFull));
     std::u16string problem;
     if (!readWindowData(window, &problem)) return refuseEnter(window, problem);
     window.setFocus(ids::Performator, true);

@@ -1,5 +1,6 @@
 #include "commands/window_data.h"
 
+#include "commands/command_texts.h"
 #include "formula/codepage.h"
 #include "formula/notation.h"
 #include "window/control_ids.h"
@@ -8,9 +9,7 @@ namespace tessaro {
 namespace {
 
 std::u16string notAnInteger(std::size_t slot) {
-    return u"Keine gültige Anwendungszeile: Im Feld der " +
-           windows1252ToUtf16(numberText(static_cast<long long>(slot) + 1)) +
-           u". Anwendungszeile steht keine ganze Zahl.";
+    return windows1252ToUtf16(command_texts::noIntegerInField(static_cast<int>(slot) + 1));
 }
 
 }  // namespace

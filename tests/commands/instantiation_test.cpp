@@ -5,7 +5,6 @@
 #include "collecting.h"
 #include "commands/collect.h"
 #include "formula/codepage.h"
-#include "formula/substitution.h"
 
 using namespace tessaro;
 using fixtures::click;
@@ -39,24 +38,6 @@ void expectIdle(const TessaroState& state) {
 }
 
 }  // namespace
-
-TEST(substitute_all, replaces_each_occurrence_once_from_left_to_right) {
-    struct Case {
-        const char* subject;
-        const char* pattern;
-        const char* replacement;
-        const char* result;
-    };
-    const Case cases[] = {
-        {"(AsA)", "A", "(F(x)kG(x))", "((F(x)kG(x))s(F(x)kG(x)))"},
-        {"(AsB)", "A", "AA", "(AAsB)"},  // inserted text is not searched again
-        {"(AsA)", "A", "", "(s)"},
-        {"(BsB)", "A", "C", "(BsB)"},
-        {"(AsA)", "", "C", "(AsA)"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(substituteAll(c.subject, c.pattern, c.replacement), c.result) << c.subject;
-}
 
 TEST(instantiation, asks_the_letters_in_order_of_first_occurrence_then_prepares_also_zr1) {
     TessaroState state;

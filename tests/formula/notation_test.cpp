@@ -44,6 +44,29 @@ TEST(notation, number_text) {
     EXPECT_EQ(numberText(-3), "-3");
 }
 
+TEST(notation, number_text_is_read_back_whole_or_not_at_all) {
+    struct Case {
+        const char* text;
+        bool read;
+        int value;
+    };
+    const Case cases[] = {
+        {"0", true, 0},           {"42", true, 42},           {"-3", true, -3},
+        {"007", true, 7},         {"-0", true, 0},            {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0}, {"-2147483649", false, 0},  {"", false, 0},
+        {"-", false, 0},          {"+5", false, 0},           {" 5", false, 0},
+        {"5 ", false, 0},         {"0x10", false, 0},         {"1e3", false, 0},
+        {"12a", false, 0},        {"--1", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int value = 99;
+        EXPECT_EQ(parseNumberText(c.text, value), c.read);
+        EXPECT_EQ(value, c.read ? c.value : 99);  // a refused text leaves the value alone
+    }
+}
+
 TEST(notation, preview_shows_the_field_as_it_will_be_stored) {
     EXPECT_EQ(formulaPreviewText(u""), u"");
     EXPECT_EQ(formulaPreviewText(u"A"), u"A");
