@@ -4,7 +4,7 @@
 
 #include "formula/analysis.h"
 #include "formula/kinds.h"
-#include "formula/windows1252_literal.h"
+#include "proof/proof_texts.h"
 #include "rules/rule_checker.h"
 #include "rules/rule_table.h"
 #include "sheet/performators.h"
@@ -21,58 +21,35 @@ void checkPerformatorAndRule(ProofLine& line, int n) {
     line.available = true;
     const std::string& p = line.performator;
     if (p == performators::Sei || p == performators::Waere) {
-        if (line.rule != "AR")
-            refuseLine(line,
-                   "Performator und Regel sind unverträglich: Die Performatoren 'Sei' und 'Wäre' "
-                   "erfordern zwingend die Annahmeregel 'AR'."_w1252);
+        if (line.rule != "AR") refuseLine(line, proof_texts::SeiAndWaereNeedAR);
     } else if (p == performators::Also) {
-        if (!isInferenceRule(line.rule))
-            refuseLine(line,
-                   "Performator und Regel sind unverträglich: Der Performator 'Also' erfordert "
-                   "zwingend eine der Schlussregeln 'SE, 'SB', 'KE', 'KB', 'BE', 'BB', 'AE', 'AB', "
-                   "'NE', 'NB', 'UE', 'UB', 'PE', 'PB', 'IE', 'IB', 'W' oder 'ZR1'."_w1252);
+        if (!isInferenceRule(line.rule)) refuseLine(line, proof_texts::AlsoNeedsAnInferenceRule);
     } else if (p == performators::Da) {
-        if (line.rule != "Anz")
-            refuseLine(line,
-                   "Performator und Regel sind unverträglich: Der Performator 'Da' erfordert "
-                   "zwingend die Anziehungsregel 'Anz'."_w1252);
+        if (line.rule != "Anz") refuseLine(line, proof_texts::DaNeedsAnz);
     } else if (p == performators::EsGilt) {
-        if (n != 0)
-            refuseLine(line, "Der Performator 'Es-gilt' ist ausschließlich in Zeile 0 zulässig."_w1252);
+        if (n != 0) refuseLine(line, proof_texts::EsGiltOnlyInLineZero);
     } else {
-        refuseLine(line,
-               "Kein gültiger Performator: Gültige Peformatoren sind ausschließlich 'Es-gilt', "
-               "'Sei', 'Also', 'Da' und 'Wäre' (Achte auf Groß- und Kleinschreibung. KEINE "
-               "LEERZEICHEN!)."_w1252);
+        refuseLine(line, proof_texts::NoValidPerformator);
     }
 }
 
 void checkFormulaSyntax(ProofLine& line) {
     if (!bracketsBalanced(line.formula))
-        addFault(line, " Keine korrekte Formel: Der Ausdruck ist nicht korrekt geklammert.");
+        addFault(line, proof_texts::BracketsUnbalanced);
     else if (!isEnterableFormula(line.formula))
-        addFault(line,
-            " Keine korrekte Formel: s. Syntaxregeln für die Bildungsvorschriften korrekter "
-            "Formeln."_w1252);
+        addFault(line, proof_texts::NotWellFormed);
 }
 
 void checkRuleName(ProofLine& line) {
-    if (findRule(line.rule) == nullptr)
-        addFault(line,
-            " Keine gültige Regel: s. Syntaxregeln für eine Liste der gültigen Regeln."_w1252);
+    if (findRule(line.rule) == nullptr) addFault(line, proof_texts::NoValidRule);
 }
 
 void checkSchemaAgainstObjectLanguage(const LineUnderCheck& check, ProofLine& line) {
     const bool statementIsSchema = isPropositionalSchema(check.lineAt(0).formula);
     const bool lineIsSchema = isPropositionalSchema(line.formula);
-    if (statementIsSchema && !lineIsSchema)
-        refuseLine(line,
-               "Es darf keine prädikatenlogische Aussage in einem Beweisschema oder einem "
-               "Ableitungsschema eingegeben werden."_w1252);
+    if (statementIsSchema && !lineIsSchema) refuseLine(line, proof_texts::ObjectLanguageInSchema);
     if (line.available && !statementIsSchema && lineIsSchema)
-        refuseLine(line,
-               "Es darf kein Aussagenschema in einem materiellen Beweis oder einer materiellen "
-               "Ableitung eingegeben werden.");
+        refuseLine(line, proof_texts::SchemaInMaterialText);
 }
 
 // A negative number names no line either; it is never used as an index.
@@ -80,22 +57,20 @@ void checkApplicationLines(const LineUnderCheck& check, ProofLine& line, int n) 
     for (int cited : line.applicationLines) {
         if (cited == NoLine) continue;
         if (cited >= n || cited < 0)
-            addFault(line, " Die Anwendungszeile " + numberText(cited) + " existiert nicht ");
+            addFault(line, proof_texts::applicationLineMissing(cited));
         else if (!check.isAvailable(cited))
-            addFault(line, " Die Anwendungszeile " + numberText(cited) + " ist nicht verfügbar"_w1252);
+            addFault(line, proof_texts::applicationLineNotAvailable(cited));
     }
 }
 
 void checkMixedSigns(ProofLine& line) {
     if (!isPropositionalSchema(line.formula) && !hasNoSentenceLetter(line.formula))
-        refuseLine(line,
-               "Mitteilungszeichen für Aussagen und objektsprachliche Zeichen dürfen nicht "
-               "vermischt werden."_w1252);
+        refuseLine(line, proof_texts::MixedSigns);
 }
 
 void checkClosedness(ProofLine& line) {
     const FormulaText free = freeVariables(line.formula);
-    if (!free.empty()) addFault(line, " Keine geschlossene formel. Ungebundene Variablen: " + free);
+    if (!free.empty()) addFault(line, proof_texts::notClosed(free));
 }
 
 }  // namespace
@@ -122,17 +97,12 @@ bool isEnterableFormula(const FormulaText& f) {
 bool checkFirstLine(ProofLine& line) {
     const std::string& p = line.performator;
     if (p == performators::Also && line.rule != "IE" && line.rule != "ZR1") {
-        refuseLine(line,
-               "der Performator 'Also' ist in Zeile 0 ausschließlich mit den Regeln IE oder ZR1 "
-               "möglich"_w1252);
+        refuseLine(line, proof_texts::AlsoInLineZeroOnlyIEOrZR1);
         return false;
     }
     using namespace performators;
     if (p == EsGilt || p == Sei || p == Waere || p == Da || p == Also) return true;
-    refuseLine(line,
-           "Kein gültiger Performator: Gültige Peformatoren sind ausschließlich 'Es-gilt', 'Sei', "
-           "'Also', 'Da', 'Wäre' und 'ZR1' (Achte auf Groß- und Kleinschreibung. KEINE "
-           "LEERZEICHEN!)."_w1252);
+    refuseLine(line, proof_texts::NoValidPerformatorInLineZero);
     return false;
 }
 

@@ -1,6 +1,6 @@
 #include "proof/completion.h"
 
-#include "formula/windows1252_literal.h"
+#include "proof/proof_texts.h"
 #include "sheet/availability.h"
 #include "sheet/performators.h"
 
@@ -25,8 +25,7 @@ bool isProofComplete(const ProofSheet& sheet) {
 }
 
 const std::string& congratulation() {
-    return "Glückwunsch, das war ein korrekter Beweis! Die Aussage kann nun in die Sammlung "
-           "aufgenommen werden"_w1252;
+    return proof_texts::Congratulation;
 }
 
 }  // namespace tessaro

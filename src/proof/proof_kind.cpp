@@ -1,6 +1,7 @@
 #include "proof/proof_kind.h"
 
 #include "formula/kinds.h"
+#include "proof/proof_texts.h"
 #include "sheet/performators.h"
 
 namespace tessaro {
@@ -20,19 +21,19 @@ bool isSchemaKind(ProofKind kind) {
 std::string_view proofKindName(ProofKind kind) {
     switch (kind) {
         case ProofKind::Beweis:
-            return "Beweis";
+            return proof_texts::Beweis;
         case ProofKind::Beweisschema:
-            return "Beweisschema";
+            return proof_texts::Beweisschema;
         case ProofKind::Ableitung:
-            return "Ableitung";
+            return proof_texts::Ableitung;
         case ProofKind::Ableitungsschema:
-            return "Ableitungsschema";
+            return proof_texts::Ableitungsschema;
     }
-    return "Beweis";
+    return proof_texts::Beweis;
 }
 
 std::string_view proofKindLabel(ProofKind kind) {
-    return isSchemaKind(kind) ? "Aussagenschema:" : "Aussage:";
+    return isSchemaKind(kind) ? proof_texts::AussagenschemaLabel : proof_texts::AussageLabel;
 }
 
 }  // namespace tessaro

@@ -2,8 +2,9 @@
 
 #include "formula/analysis.h"
 #include "formula/kinds.h"
-#include "formula/windows1252_literal.h"
 #include "proof/admission.h"
+#include "proof/proof_texts.h"
+#include "rules/rule_texts.h"
 #include "sheet/performators.h"
 
 namespace tessaro {
@@ -22,35 +23,31 @@ StatementOutcome treatStatementLine(ProofLine& line) {
     const FormulaText& f = line.formula;
     if (!checkFirstLine(line)) return outcome;
     if (!isEnterableFormula(f)) {
-        refuseLine(line, "Keine korrekte Formel");
+        refuseLine(line, proof_texts::NotAFormula);
         return outcome;
     }
     const FormulaText free = freeVariables(f);
     if (!free.empty()) {
-        addFault(line, " Keine geschlossene Formel. Ungebundene Variablen: " + free);
+        addFault(line, proof_texts::statementNotClosed(free));
         return outcome;
     }
     if (line.performator == performators::EsGilt) {
         if (!isPropositionalSchema(f) && containsParameter(f)) {
-            refuseLine(line,
-                       "in objektsprachlichen Behauptungen sind keine Parameter zulässig"_w1252);
+            refuseLine(line, proof_texts::NoParameterInStatement);
         } else if (line.rule != "Beh") {
-            refuseLine(line,
-                       "Der Performator 'Es-gilt' erfordert zwingend die Behauptungsregel 'Beh'.");
+            refuseLine(line, proof_texts::EsGiltNeedsBeh);
         } else {
-            refuseLine(line, "viel Spaß"_w1252);  // the statement is never cited
+            refuseLine(line, proof_texts::HaveFun);  // the statement is never cited
             outcome.statementAdmitted = true;
         }
     }
     outcome.kind = proofKindOf(line);
     if (!isPropositionalSchema(f) && !hasNoSentenceLetter(f)) {
-        refuseLine(line,
-                   "Mitteilungszeichen für Aussagen und objektsprachliche Zeichen dürfen nicht "
-                   "vermischt werden"_w1252);
+        refuseLine(line, proof_texts::MixedSignsInStatement);
         outcome.statementAdmitted = false;
     }
     if (line.rule == "IE" && !statesSelfIdentity(f)) {
-        refuseLine(line, "non sequitur");
+        refuseLine(line, rule_texts::NonSequitur);
         outcome.statementAdmitted = false;
     }
     return outcome;

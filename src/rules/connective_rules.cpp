@@ -1,7 +1,7 @@
 #include "rules/connective_rules.h"
 
 #include "formula/analysis.h"
-#include "formula/windows1252_literal.h"
+#include "rules/rule_texts.h"
 
 namespace tessaro {
 namespace {
@@ -15,21 +15,17 @@ Components componentsOf(const FormulaText& f) {
     return {componentOf(f, p, Left), componentOf(f, p, Right)};
 }
 
-std::string n(int line) {
-    return numberText(line);
-}
-
 }  // namespace
 
 void checkW(RuleContext& c) {
     if (!c.lineHolds(c.a, c.currentFormula()))
-        return refuseLine(c.line(), "in Anwendungszeile " + n(c.a) + "steht nicht die gefolgerte Formel.");
+        return refuseLine(c.line(), rule_texts::notTheConcludedFormula(c.a));
 }
 
 void checkAE(RuleContext& c) {
-    if (c.curSign != 'a') return refuseLine(c.line(), "mit AE muss eine Adjunktion gefolgert werden");
+    if (c.curSign != 'a') return refuseLine(c.line(), rule_texts::AEMustConcludeAdjunction);
     if (!c.lineHolds(c.a, c.curLeft) && !c.lineHolds(c.a, c.curRight))
-        return refuseLine(c.line(), "keines der Adjunkte entspricht der Formel in Anwendungszeile " + n(c.a));
+        return refuseLine(c.line(), rule_texts::noAdjunctIn(c.a));
 }
 
 void checkAB(RuleContext& c) {
@@ -42,7 +38,7 @@ void checkAB(RuleContext& c) {
     } else if (c.sign3 == 'a' && c.sign1 == 's' && c.sign2 == 's') {
         adjunction = c.c, first = c.b, second = c.a;
     } else {
-        return refuseLine(c.line(), "die Anwendungszeilen müssen eine Adjunktion und 2 Subjunktionen enthalten"_w1252);
+        return refuseLine(c.line(), rule_texts::NeedAdjunctionAndTwoSubjunctions);
     }
     // Each of the three lines has a sign, so each exists.
     const Components d = componentsOf(c.formulaAt(adjunction));
@@ -51,41 +47,38 @@ void checkAB(RuleContext& c) {
     const FormulaText& conclusion = c.currentFormula();
 
     if (s1.right != conclusion || s2.right != conclusion)
-        return refuseLine(c.line(), "die Folgerung entspricht nicht den Sukzedentia der Subjunktionen oder "
-                          "die Sukzedentia sind nicht identisch");
+        return refuseLine(c.line(), rule_texts::ConclusionNotTheConsequents);
     if (!((d.left == s1.left || d.left == s2.left) && (d.right == s1.left || d.right == s2.left)))
-        return refuseLine(c.line(), "die Adjunkte entsprechen nicht den Antezedentia der beiden Subjuntionen");
+        return refuseLine(c.line(), rule_texts::AdjunctsNotTheAntecedents);
     if (s1.left != d.left && s1.left != d.right)
-        return refuseLine(c.line(), "das Antezedens in Anwendungszeile " + n(first) +
-                                 " entspricht keinem der beiden Adjunkte");
+        return refuseLine(c.line(), rule_texts::antecedentIsNoAdjunct(first));
     if (s2.left != d.left && s2.left != d.right)
-        return refuseLine(c.line(), "das Antezedens in Anwendungszeile " + n(second) +
-                                 " entspricht keinem der beiden Adjunkte");
+        return refuseLine(c.line(), rule_texts::antecedentIsNoAdjunct(second));
 }
 
 void checkKE(RuleContext& c) {
-    if (c.curSign != 'k') return refuseLine(c.line(), "mit KE muss eine Konjunktion gefolgert werden");
+    if (c.curSign != 'k') return refuseLine(c.line(), rule_texts::KEMustConcludeConjunction);
     if (!c.lineHolds(c.a, c.curLeft) && !c.lineHolds(c.b, c.curLeft))
-        return refuseLine(c.line(), "das erste Konjunkt entspricht keiner der Formeln in den Anwendungszeilen");
+        return refuseLine(c.line(), rule_texts::FirstConjunctNotCited);
     if (!c.lineHolds(c.a, c.curRight) && !c.lineHolds(c.b, c.curRight))
-        return refuseLine(c.line(), "das zweite Konjunkt entspricht keiner der Formeln in den Anwendungszeilen");
+        return refuseLine(c.line(), rule_texts::SecondConjunctNotCited);
     if (!c.lineHolds(c.a, c.curLeft) && !c.lineHolds(c.a, c.curRight))
-        return refuseLine(c.line(), "in Anwendungszeile " + n(c.a) + " steht keines der beiden Konjunkte der Folgerung");
+        return refuseLine(c.line(), rule_texts::noConjunctIn(c.a));
     if (!c.lineHolds(c.b, c.curLeft) && !c.lineHolds(c.b, c.curRight))
-        return refuseLine(c.line(), "in Anwendungszeile " + n(c.b) + " steht keines der beiden Konjunkte der Folgerung");
+        return refuseLine(c.line(), rule_texts::noConjunctIn(c.b));
 }
 
 void checkKB(RuleContext& c) {
-    if (c.sign1 != 'k') return refuseLine(c.line(), "KB ist nur auf eine Konjunktion anwendbar");
+    if (c.sign1 != 'k') return refuseLine(c.line(), rule_texts::KBOnlyOnConjunction);
     if (c.currentFormula() != c.right1 && c.currentFormula() != c.left1)
-        return refuseLine(c.line(), "die Folgerung entspricht keinem der Konjunkte in Anwendungszeile " + n(c.a));
+        return refuseLine(c.line(), rule_texts::conclusionIsNoConjunctOf(c.a));
 }
 
 void checkSB(RuleContext& c) {
     const bool firstIsSubjunction = c.sign1 == 's';
     const bool secondIsSubjunction = c.sign2 == 's';
     if (!firstIsSubjunction && !secondIsSubjunction)
-        return refuseLine(c.line(), "SB ist nur auf eine Subjunktion anwendbar");
+        return refuseLine(c.line(), rule_texts::SBOnlyOnSubjunction);
     // Of two Subjunktionen the strictly longer one is the major premise; on a tie, the second.
     const bool majorIsFirst =
         firstIsSubjunction &&
@@ -96,14 +89,14 @@ void checkSB(RuleContext& c) {
     const FormulaText& consequent = majorIsFirst ? c.right1 : c.right2;
 
     if (consequent != c.currentFormula())
-        return refuseLine(c.line(), "die gefolgerte Aussage entspricht nicht dem Sukzedens in Anwendungszeile " + n(major));
+        return refuseLine(c.line(), rule_texts::conclusionNotTheConsequentIn(major));
     if (!c.lineHolds(other, antecedent))
-        return refuseLine(c.line(), "in Anwendungszeile " + n(other) + " steht nicht das Antezedens der Subjunktion");
+        return refuseLine(c.line(), rule_texts::antecedentNotIn(other));
 }
 
 void checkBB(RuleContext& c) {
     if (c.sign1 != 'b' && c.sign2 != 'b')
-        return refuseLine(c.line(), "BB ist nur auf eine Bisubjunktion anwendbar");
+        return refuseLine(c.line(), rule_texts::BBOnlyOnBisubjunction);
     // Only the sides of a Bisubjunktion may stand for each other: from (CaD) or (CsD) and D,
     // C does not follow.
     const FormulaText& conclusion = c.currentFormula();
@@ -113,24 +106,25 @@ void checkBB(RuleContext& c) {
     };
     const bool follows = (c.sign1 == 'b' && sideFollows(c.b, c.left1, c.right1)) ||
                          (c.sign2 == 'b' && sideFollows(c.a, c.left2, c.right2));
-    if (!follows) return refuseLine(c.line(), "non sequitur");
+    if (!follows) return refuseLine(c.line(), rule_texts::NonSequitur);
 }
 
 void checkBE(RuleContext& c) {
-    if (c.curSign != 'b') return refuseLine(c.line(), "keine Bisubjunktion gefolgert");
+    if (c.curSign != 'b') return refuseLine(c.line(), rule_texts::NoBisubjunctionConcluded);
     if (c.sign1 != 's' || c.sign2 != 's')
-        return refuseLine(c.line(), "In beiden Anwendungszeilen müssen Subjunktionen stehen"_w1252);
-    if (c.right2 != c.left1 || c.left2 != c.right1) return refuseLine(c.line(), "non sequitur");
+        return refuseLine(c.line(), rule_texts::BothMustBeSubjunctions);
+    if (c.right2 != c.left1 || c.left2 != c.right1)
+        return refuseLine(c.line(), rule_texts::NonSequitur);
     if (!((c.left1 == c.curLeft && c.left2 == c.curRight) ||
           (c.left2 == c.curLeft && c.left1 == c.curRight)))
-        return refuseLine(c.line(), "non sequitur");
+        return refuseLine(c.line(), rule_texts::NonSequitur);
 }
 
 void checkNB(RuleContext& c) {
     if (c.sign1 != 'n' || mainSign(c.right1) != 'n')
-        return refuseLine(c.line(), "NB ist nur auf eine doppelte Negation anwendbar");
+        return refuseLine(c.line(), rule_texts::NBOnlyOnDoubleNegation);
     if (rightOfRight(c.formulaAt(c.a)) != c.currentFormula())
-        return refuseLine(c.line(), "die Folgerung entspricht nicht der doppelt negierten Formel in Zeile " + n(c.a));
+        return refuseLine(c.line(), rule_texts::conclusionNotTheDoublyNegatedIn(c.a));
 }
 
 }  // namespace tessaro

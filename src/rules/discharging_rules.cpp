@@ -1,16 +1,12 @@
 #include "rules/discharging_rules.h"
 
-#include "formula/windows1252_literal.h"
-#include "sheet/availability.h"
 #include "rules/quantifier_rules.h"
 #include "rules/rule_table.h"
+#include "rules/rule_texts.h"
+#include "sheet/availability.h"
 
 namespace tessaro {
 namespace {
-
-std::string n(int line) {
-    return numberText(line);
-}
 
 // Correct conclusions of any rule but the discharging ones are tried as SE, NE and PB.
 bool mayBePromoted(const std::string& code) {
@@ -21,20 +17,14 @@ bool mayBePromoted(const std::string& code) {
 }  // namespace
 
 void checkSE(RuleContext& c) {
-    if (c.curSign != 's') return refuseLine(c.line(), "die gefolgerte Aussage ist keine Subjunktion");
+    if (c.curSign != 's') return refuseLine(c.line(), rule_texts::ConclusionNotASubjunction);
     if (!c.lineHolds(c.a, c.curLeft))
-        return refuseLine(c.line(), "das Antezedens der gefolgerten Aussage entspricht nicht der Formel in "
-                          "Anwendungszeile " +
-                              n(c.a));
+        return refuseLine(c.line(), rule_texts::antecedentNotTheFormulaIn(c.a));
     if (!c.lineHolds(c.b, c.curRight))
-        return refuseLine(c.line(), "das Sukzedens der gefolgerten Aussage entspricht nicht der Formel in "
-                          "Anwendungszeile " +
-                              n(c.b));
-    if (c.b != c.current - 1)
-        return refuseLine(c.line(), "die Formel in Anwendungszeile " + n(c.b) + " ist nicht die zuletzt gewonnene");
+        return refuseLine(c.line(), rule_texts::consequentNotTheFormulaIn(c.b));
+    if (c.b != c.current - 1) return refuseLine(c.line(), rule_texts::notTheLastGained(c.b));
     if (c.a != lastAvailableAssumption(c.check))
-        return refuseLine(c.line(), "in der Anwendungszeile " + n(c.a) +
-                                 " steht nicht die als letzte verfügbare Annahme"_w1252);
+        return refuseLine(c.line(), rule_texts::theLineNotTheLastAvailableAssumption(c.a));
     dischargeSection(c.check, c.a, c.b);
 }
 
@@ -45,14 +35,11 @@ void checkSE(RuleContext& c) {
 void checkNE(RuleContext& c) {
     const int last = c.c != NoLine ? c.c : c.b;
     if ("n" + c.formulaAt(c.a) != c.currentFormula())
-        return refuseLine(c.line(), "mit NE kann nur die Negation der als letzter verfügbaren Annahme gefolgert werden"_w1252);
+        return refuseLine(c.line(), rule_texts::NEOnlyNegationOfLastAssumption);
     if (contradictionPartner(c.check, c.a, last) == NoLine)
-        return refuseLine(c.line(), "in dem ausgewählten Prämissenabschnitt steht kein passendes "
-                          "Widerspruchsglied zu der Formel in Zeile "_w1252 +
-                              n(last));
+        return refuseLine(c.line(), rule_texts::noContradictionPartnerFor(last));
     if (c.a != lastAvailableAssumption(c.check))
-        return refuseLine(c.line(), "in Anwendungszeile " + n(c.a) +
-                                 " steht nicht die als letzte verfügbare Annahme"_w1252);
+        return refuseLine(c.line(), rule_texts::notTheLastAvailableAssumption(c.a));
     dischargeSection(c.check, c.a, c.current - 1);
 }
 
@@ -67,8 +54,8 @@ void promoteToDischargingRule(RuleContext& c) {
     if (c.check.isAvailable(a)) {
         if (c.curSign == 's') {
             if (c.lineHolds(a, c.curLeft) && c.lineHolds(p, c.curRight))
-                rewriteAsDischarging(c, enteredRule, "SE", {a, p, c.line().applicationLines[2]},
-                                     a, p);
+                rewriteAsDischarging(c, enteredRule, "SE", {a, p, c.line().applicationLines[2]}, a,
+                                     p);
         } else if (c.curSign == 'n' && c.lineHolds(a, c.curRight)) {
             const int j = contradictionPartner(c.check, a, p);
             if (j != NoLine) rewriteAsDischarging(c, enteredRule, "NE", {a, j, p}, a, p);

@@ -1,87 +1,84 @@
 #include "rules/quantifier_rules.h"
 
 #include "formula/analysis.h"
-#include "formula/windows1252_literal.h"
-#include "sheet/availability.h"
 #include "rules/occurrence_table.h"
+#include "rules/rule_texts.h"
+#include "sheet/availability.h"
 
 namespace tessaro {
 namespace {
 
-bool isParameter(const FormulaText& t) { return t.size() == 1 && isParameterLetter(t[0]); }
+bool isParameter(const FormulaText& t) {
+    return t.size() == 1 && isParameterLetter(t[0]);
+}
 
 bool isAssumptionLine(const RuleContext& context, int lineNumber) {
-    return lineNumber >= 0 && lineNumber < MaxLines && isAssumption(context.check.lineAt(lineNumber));
+    return lineNumber >= 0 && lineNumber < MaxLines &&
+           isAssumption(context.check.lineAt(lineNumber));
 }
 
 }  // namespace
 
 void checkUB(RuleContext& context) {
-    if (context.sign1 != 'Q')
-        return refuseLine(context.line(), "UB ist nur auf universalquantifizierte Formeln anwendbar");
+    if (context.sign1 != 'Q') return refuseLine(context.line(), rule_texts::UBOnlyOnUniversal);
     const OccurrenceTable table = buildOccurrenceTable(context.formulaAt(context.a));
     const FormulaText& conclusion = context.currentFormula();
     const FormulaText t = termAt(table, conclusion);
     // A variable put in must not fall under a quantifier of the scope: from QxqyF(x,y)
     // the capture qyF(y,y) does not follow.
-    if (!isInstanceOf(table, conclusion, t, context.right1) || !termStaysFree(table, t, context.right1))
-        refuseLine(context.line(), "die gefolgerte Aussage ist kein zulässiges Substitutionsergebnis"_w1252);
+    if (!isInstanceOf(table, conclusion, t, context.right1) ||
+        !termStaysFree(table, t, context.right1))
+        refuseLine(context.line(), rule_texts::NotAPermittedSubstitution);
 }
 
 void checkUE(RuleContext& context) {
     if (context.curSign != 'Q')
-        return refuseLine(context.line(), "die gefolgerte Aussage ist keine Universalquantifikation");
+        return refuseLine(context.line(), rule_texts::ConclusionNotUniversal);
     const OccurrenceTable table = buildOccurrenceTable(context.currentFormula());
     const FormulaText& premise = context.formulaAt(context.a);
     const FormulaText t = termAt(table, premise);
-    if (!t.empty() && !isParameter(t)) return refuseLine(context.line(), "der ersetzte Term ist kein Parameter");
+    if (!t.empty() && !isParameter(t))
+        return refuseLine(context.line(), rule_texts::ReplacedTermNotAParameter);
     if (!isInstanceOf(table, premise, t, context.curRight))
-        return refuseLine(context.line(), "die universalquantifizierte Formel der Folgerung stimmt nicht mit der Formel in "
-                          "Anwendungszeile "_w1252 + numberText(context.a) + " überein"_w1252);
+        return refuseLine(context.line(), rule_texts::universalDoesNotMatch(context.a));
     if (!t.empty() && !termAbsent(context.curRight, t))
-        return refuseLine(context.line(), "der Parameter ist Teilterm der Folgerung");
+        return refuseLine(context.line(), rule_texts::ParameterInConclusion);
     if (!t.empty() && !termAbsentFromAvailableAssumptions(context.check, t))
-        refuseLine(context.line(), "der Parameter ist Teilterm in einer noch verfügbaren Annahme"_w1252);
+        refuseLine(context.line(), rule_texts::ParameterInAvailableAssumption);
 }
 
 void checkPE(RuleContext& context) {
-    if (context.curSign != 'q')
-        return refuseLine(context.line(), "mit PE können nur Partikularquantifikationen gefolgert werden"_w1252);
+    if (context.curSign != 'q') return refuseLine(context.line(), rule_texts::PEOnlyParticular);
     const OccurrenceTable table = buildOccurrenceTable(context.currentFormula());
     const FormulaText& premise = context.formulaAt(context.a);
     const FormulaText t = termAt(table, premise);
-    if (!t.empty() && !isParameter(t)) return refuseLine(context.line(), "der ersetzte Term ist kein Parameter");
+    if (!t.empty() && !isParameter(t))
+        return refuseLine(context.line(), rule_texts::ReplacedTermNotAParameter);
     if (!isInstanceOf(table, premise, t, context.curRight))
-        refuseLine(context.line(), "die partikularquantifizierte Formel der Folgerung stimmt nicht mit der Formel in "
-                   "Anwendunszeile "_w1252 + numberText(context.a) + " überein"_w1252);
+        refuseLine(context.line(), rule_texts::particularDoesNotMatch(context.a));
 }
 
 void checkPB(RuleContext& context) {
     const int a = context.a, b = context.b, c = context.c, current = context.current;
     const FormulaText& conclusion = context.currentFormula();
-    if (context.sign1 != 'q')
-        return refuseLine(context.line(), "in Anwendungszeile " + numberText(a) + " steht keine Partikularquantifikation");
+    if (context.sign1 != 'q') return refuseLine(context.line(), rule_texts::noParticularIn(a));
     if (!context.lineHolds(current - 1, conclusion))
-        return refuseLine(context.line(), "die gefolgerte Aussage entspricht nicht der zuletzt gewonnenen Formel");
-    if (c != current - 1)
-        return refuseLine(context.line(), "die Formel in Anwendungszeile " + numberText(c) + " ist nicht die zuletzt gewonnene");
-    if (b != a + 1)
-        return refuseLine(context.line(), "die Ersatzannahme muss unmittelbar nach der Partikularquantifikation in "
-                                   "Anwendungszeile " + numberText(a) + " stehen");
+        return refuseLine(context.line(), rule_texts::ConclusionNotTheLastGained);
+    if (c != current - 1) return refuseLine(context.line(), rule_texts::notTheLastGained(c));
+    if (b != a + 1) return refuseLine(context.line(), rule_texts::replacementNotRightAfter(a));
     const OccurrenceTable table = buildOccurrenceTable(context.formulaAt(a));
     const FormulaText& replacement = context.formulaAt(b);
     const FormulaText t = termAt(table, replacement);
     if (!isInstanceOf(table, replacement, t, context.right1))
-        return refuseLine(context.line(), "in Anwendungszeile " + numberText(b) + " steht keine geeignete Ersatzannahme");
+        return refuseLine(context.line(), rule_texts::noSuitableReplacementIn(b));
     if (!isAssumptionLine(context, b))
-        return refuseLine(context.line(), "In Anwendungszeile " + numberText(b) + " steht keine Annahme");
+        return refuseLine(context.line(), rule_texts::noAssumptionIn(b));
     if (b != lastAvailableAssumption(context.check))
-        return refuseLine(context.line(), "die Ersatzannahm in Anwendungszeile " + numberText(b) +
-                                       " ist nicht die als letzte verfügbare Annahme"_w1252);
+        return refuseLine(context.line(), rule_texts::replacementNotTheLastAvailableAssumption(b));
     if (!t.empty() && !termAbsent(conclusion, t))
-        return refuseLine(context.line(), "der Parameter ist Teilterm der gefolgerten Aussage");
+        return refuseLine(context.line(), rule_texts::ParameterInConcludedStatement);
     if (!t.empty() && !termAbsentFromLines(context.check, 0, b - 1, t))
-        return refuseLine(context.line(), "der Parameter ist Teilterm in einer Zeile vor der Ersatzannahme");
+        return refuseLine(context.line(), rule_texts::ParameterBeforeReplacement);
     dischargeSection(context.check, b, c);
 }
 
