@@ -60,20 +60,21 @@ void tipp(benchmark::State& state, const ProofSheet& sheet) {
 
 // A propositional sheet: two assumptions opened for SE.
 void BM_TippPropositional(benchmark::State& state) {
-    tipp(state, begunSheet("((AsB)s((BsC)s(AsC)))", {{"Sei", "(AsB)", "AR"}, {"Sei", "(BsC)", "AR"}}));
+    tipp(state,
+         begunSheet("((AsB)s((BsC)s(AsC)))", {{"Sei", "(AsB)", "AR"}, {"Sei", "(BsC)", "AR"}}));
 }
 BENCHMARK(BM_TippPropositional)->Unit(benchmark::kMillisecond);
 
 // The hardest level formula of the quantifiers, its first assumption made.
 void BM_TippQuantifiers(benchmark::State& state) {
-    tipp(state, begunSheet("((QxF(x)sQxG(x))sqx(F(x)sG(x)))",
-                           {{"Sei", "(QxF(x)sQxG(x))", "AR"}}));
+    tipp(state, begunSheet("((QxF(x)sQxG(x))sqx(F(x)sG(x)))", {{"Sei", "(QxF(x)sQxG(x))", "AR"}}));
 }
 BENCHMARK(BM_TippQuantifiers)->Unit(benchmark::kMillisecond);
 
 // A statement with no proof: the call ends at the search bound.
 void BM_TippWithoutProof(benchmark::State& state) {
-    const ProofSheet sheet = begunSheet("(Qx(F(x)aG(x))s(QxF(x)aQxG(x)))", {{"Sei", "Qx(F(x)aG(x))", "AR"}});
+    const ProofSheet sheet =
+        begunSheet("(Qx(F(x)aG(x))s(QxF(x)aQxG(x)))", {{"Sei", "Qx(F(x)aG(x))", "AR"}});
     for (auto _ : state) benchmark::DoNotOptimize(findContinuation(sheet));
 }
 BENCHMARK(BM_TippWithoutProof)->Unit(benchmark::kMillisecond);

@@ -73,7 +73,6 @@ std::string fileText(const std::vector<Line>& proof) {
     return text;
 }
 
-
 // The prover's proofs of all 84 level formulas, saved as "Ableitung speichern" saves them.
 std::vector<std::string> levelProofFiles() {
     std::vector<std::string> texts;

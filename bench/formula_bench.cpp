@@ -31,8 +31,8 @@ void free(benchmark::State& state, const std::string& f) {
     state.SetLabel(std::to_string(f.size()) + " characters");
 }
 
-#define FORMULA_BENCHMARKS(name, text)                                              \
-    BENCHMARK_CAPTURE(wellFormed, name, text)->Unit(benchmark::kMicrosecond);       \
+#define FORMULA_BENCHMARKS(name, text)                                        \
+    BENCHMARK_CAPTURE(wellFormed, name, text)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(free, name, text)->Unit(benchmark::kMicrosecond)
 
 FORMULA_BENCHMARKS(longest_level_formula, LongestLevelFormula);

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "commands/line_deletion.h"
+#include "commands/model_driver.h"
 #include "commands/reset.h"
 #include "formula/long_formulas.h"
-#include "commands/model_driver.h"
 
 // Counts heap allocations while a benchmark asks for it, to show what a keystroke allocates.
 namespace {

@@ -79,7 +79,8 @@ void checkCommands(const std::string& bytes) {
 
     const int count = state.sheet.lineCount;
     if (count > 1) {
-        state.window.selectRow(ids::FormulaList, count > 2 ? 1 + static_cast<int>(bytes.size()) % (count - 1) : 1);
+        state.window.selectRow(ids::FormulaList,
+                               count > 2 ? 1 + static_cast<int>(bytes.size()) % (count - 1) : 1);
         dispatch(state, ids::FormulaList, Event::SelectionChanged);
         dispatch(state, ids::DeleteLineButton, Event::Click);
         fuzz::checkState(state);

@@ -9,9 +9,9 @@
 #include "formula/codepage.h"
 #include "formula/kinds.h"
 #include "formula/notation.h"
+#include "formula/plain_analysis.h"
 #include "formula/preview.h"
 #include "fuzz_check.h"
-#include "formula/plain_analysis.h"
 
 namespace {
 
@@ -71,9 +71,12 @@ void checkAnalysis(const FormulaText& f, std::uint8_t choice) {
 }
 
 void checkKinds(const FormulaText& f) {
-    const bool anyParameter = std::any_of(f.begin(), f.end(), [](char c) { return oneOf(c, "STUVWXYZ"); });
-    const bool anySentenceLetter = std::any_of(f.begin(), f.end(), [](char c) { return oneOf(c, "ABCD"); });
-    const bool onlySchemaSigns = std::all_of(f.begin(), f.end(), [](char c) { return oneOf(c, "ABCD()aksbn"); });
+    const bool anyParameter =
+        std::any_of(f.begin(), f.end(), [](char c) { return oneOf(c, "STUVWXYZ"); });
+    const bool anySentenceLetter =
+        std::any_of(f.begin(), f.end(), [](char c) { return oneOf(c, "ABCD"); });
+    const bool onlySchemaSigns =
+        std::all_of(f.begin(), f.end(), [](char c) { return oneOf(c, "ABCD()aksbn"); });
     FUZZ_CHECK(containsParameter(f) == anyParameter);
     FUZZ_CHECK(hasNoSentenceLetter(f) == !anySentenceLetter);
     FUZZ_CHECK(isPropositionalSchema(f) == onlySchemaSigns);

@@ -43,8 +43,7 @@ void checkFormat(const std::string& bytes) {
 }
 
 void click(TessaroState& state, int id) {
-    if (state.window.isVisible(id) && state.window.isEnabled(id))
-        dispatch(state, id, Event::Click);
+    if (state.window.isVisible(id) && state.window.isEnabled(id)) dispatch(state, id, Event::Click);
     fuzz::checkState(state);
 }
 
@@ -95,7 +94,8 @@ void checkCommands(const std::string& bytes) {
     choose(state, ids::TheoremList, 0);
     fuzz::enterAndCheck(state);
     choose(state, ids::SchemaList, static_cast<int>(bytes.size() % 3));
-    for (int letter = 0; letter < 4 && state.window.isVisible(ids::AcceptConcreteButton); ++letter) {
+    for (int letter = 0; letter < 4 && state.window.isVisible(ids::AcceptConcreteButton);
+         ++letter) {
         fuzz::typeText(state, ids::ConcreteFormula, letter % 2 ? "nB" : "(AkC)");
         click(state, ids::AcceptConcreteButton);
     }

@@ -10,31 +10,31 @@
 
 #include "byte_stream.h"
 #include "collections/level_table.h"
+#include "commands/event_table.h"
+#include "commands/tessaro_state.h"
 #include "formula/codepage.h"
 #include "formula/windows1252_literal.h"
 #include "window/control_ids.h"
-#include "commands/event_table.h"
-#include "commands/tessaro_state.h"
 
 namespace tessaro::fuzz {
 
 inline const std::array<std::string, 5>& performators() {
-    static const std::array<std::string, 5> words = {"Es-gilt", "Sei", "Also", "Da",
-                                                     "Wäre"_w1252};
+    static const std::array<std::string, 5> words = {"Es-gilt", "Sei", "Also", "Da", "Wäre"_w1252};
     return words;
 }
 
 inline constexpr std::array<std::string_view, 21> Rules = {
-    "SE", "SB", "KE", "KB", "BE", "BB", "AE", "AB", "NE", "NB", "UE",
+    "SE", "SB", "KE", "KB", "BE", "BB", "AE",  "AB", "NE",  "NB", "UE",
     "UB", "PE", "PB", "IE", "IB", "W",  "ZR1", "AR", "Anz", "Beh"};
 
 // The level formulas and the small formulas proofs are made of.
 inline const std::vector<std::string>& formulaPieces() {
     static const std::vector<std::string> pieces = [] {
         std::vector<std::string> all = {
-            "A", "B", "C", "D", "L", "nA", "nnA", "(AkB)", "(AsB)", "(AaB)", "(AbB)", "n(AknA)",
-            "F(1)", "F(x)", "G(y)", "QxF(x)", "qxF(x)", "QyG(y)", "(1=1)", "(x=x)", "(x=y)",
-            "Qx(x=x)", "(S=1)", "F(S)", "T(1,2,3)", "f(1)", "(1+2)", "QxQy(x=y)", "nF(1)"};
+            "A",        "B",      "C",     "D",         "L",     "nA",      "nnA",   "(AkB)",
+            "(AsB)",    "(AaB)",  "(AbB)", "n(AknA)",   "F(1)",  "F(x)",    "G(y)",  "QxF(x)",
+            "qxF(x)",   "QyG(y)", "(1=1)", "(x=x)",     "(x=y)", "Qx(x=x)", "(S=1)", "F(S)",
+            "T(1,2,3)", "f(1)",   "(1+2)", "QxQy(x=y)", "nF(1)"};
         for (const Level& level : levelTable())
             for (std::string_view f : level.formulas) all.emplace_back(f);
         return all;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "commands/list_commands.h"
 #include "byte_stream.h"
 #include "collections/formula_collection.h"
 #include "collections/game_state.h"
 #include "commands.h"
+#include "commands/list_commands.h"
 #include "files/derivation_file.h"
 #include "files/list_file.h"
 #include "row_decoder.h"
@@ -34,20 +34,39 @@ using Proof = std::vector<SeedRow>;
 const std::vector<Proof>& proofs() {
     static const std::vector<Proof> all = {
         {{0, "(AsA)", "Beh", {}}, {1, "A", "AR", {}}, {2, "(AsA)", "SE", {1, 1}}},
-        {{0, "((AkB)sA)", "Beh", {}}, {1, "(AkB)", "AR", {}}, {2, "A", "KB", {1}},
+        {{0, "((AkB)sA)", "Beh", {}},
+         {1, "(AkB)", "AR", {}},
+         {2, "A", "KB", {1}},
          {2, "((AkB)sA)", "SE", {1, 2}}},
-        {{0, "(As(Bs(AkB)))", "Beh", {}}, {1, "A", "AR", {}}, {1, "B", "AR", {}},
-         {2, "(AkB)", "KE", {1, 2}}, {2, "(Bs(AkB))", "SE", {2, 3}},
+        {{0, "(As(Bs(AkB)))", "Beh", {}},
+         {1, "A", "AR", {}},
+         {1, "B", "AR", {}},
+         {2, "(AkB)", "KE", {1, 2}},
+         {2, "(Bs(AkB))", "SE", {2, 3}},
          {2, "(As(Bs(AkB)))", "SE", {1, 4}}},
-        {{0, "((AbB)s(AsB))", "Beh", {}}, {1, "(AbB)", "AR", {}}, {1, "A", "AR", {}},
-         {2, "B", "BB", {1, 2}}, {2, "(AsB)", "SE", {2, 3}}, {2, "((AbB)s(AsB))", "SE", {1, 4}}},
-        {{0, "(As(AaB))", "Beh", {}}, {1, "A", "AR", {}}, {2, "(AaB)", "AE", {1}},
+        {{0, "((AbB)s(AsB))", "Beh", {}},
+         {1, "(AbB)", "AR", {}},
+         {1, "A", "AR", {}},
+         {2, "B", "BB", {1, 2}},
+         {2, "(AsB)", "SE", {2, 3}},
+         {2, "((AbB)s(AsB))", "SE", {1, 4}}},
+        {{0, "(As(AaB))", "Beh", {}},
+         {1, "A", "AR", {}},
+         {2, "(AaB)", "AE", {1}},
          {2, "(As(AaB))", "SE", {1, 2}}},
-        {{0, "(AsnnA)", "Beh", {}}, {1, "A", "AR", {}}, {4, "nA", "AR", {}},
-         {2, "A", "W", {1}}, {2, "nnA", "NE", {2, 3}}, {2, "(AsnnA)", "SE", {1, 4}}},
-        {{0, "(QxF(x)sF(1))", "Beh", {}}, {1, "QxF(x)", "AR", {}}, {2, "F(1)", "UB", {1}},
+        {{0, "(AsnnA)", "Beh", {}},
+         {1, "A", "AR", {}},
+         {4, "nA", "AR", {}},
+         {2, "A", "W", {1}},
+         {2, "nnA", "NE", {2, 3}},
+         {2, "(AsnnA)", "SE", {1, 4}}},
+        {{0, "(QxF(x)sF(1))", "Beh", {}},
+         {1, "QxF(x)", "AR", {}},
+         {2, "F(1)", "UB", {1}},
          {2, "(QxF(x)sF(1))", "SE", {1, 2}}},
-        {{0, "(F(1)sqxF(x))", "Beh", {}}, {1, "F(1)", "AR", {}}, {2, "qxF(x)", "PE", {1}},
+        {{0, "(F(1)sqxF(x))", "Beh", {}},
+         {1, "F(1)", "AR", {}},
+         {2, "qxF(x)", "PE", {1}},
          {2, "(F(1)sqxF(x))", "SE", {1, 2}}},
         {{2, "(1=1)", "IE", {}}},
     };

@@ -1,11 +1,11 @@
 // What holds of the program's state after every command, and what an Enter must leave.
 #pragma once
 
+#include "commands/event_table.h"
+#include "commands/tessaro_state.h"
 #include "formula/codepage.h"
 #include "formula/kinds.h"
 #include "formula/preview.h"
-#include "commands/event_table.h"
-#include "commands/tessaro_state.h"
 #include "formula/windows1252_literal.h"
 #include "fuzz_check.h"
 #include "rules/rule_table.h"
@@ -43,8 +43,8 @@ inline void checkState(const TessaroState& state) {
         FUZZ_CHECK(window.rows(id).size() == static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         FUZZ_CHECK(window.rows(ids::FormulaList)[i] == toDisplayText(sheet.lines[i].formula));
-        FUZZ_CHECK(window.rows(ids::NumberList)[i].starts_with(
-            windows1252ToUtf16(numberText(i) + ".")));
+        FUZZ_CHECK(
+            window.rows(ids::NumberList)[i].starts_with(windows1252ToUtf16(numberText(i) + ".")));
     }
     // Behind the row under entry nothing is left that a later line could pick up.
     for (int i = count + 1; i < MaxLines; ++i) {
@@ -83,7 +83,8 @@ inline void checkState(const TessaroState& state) {
     FUZZ_CHECK(window.rows(ids::LevelList).size() <= MaxLevelFormulas);
     // The level list shows the level formulas still to prove, as the game state keeps them.
     FUZZ_CHECK(window.rows(ids::LevelList).size() == game.openFormulas.size());
-    for (std::size_t i = 0; i < game.openFormulas.size() && i < window.rows(ids::LevelList).size(); ++i)
+    for (std::size_t i = 0; i < game.openFormulas.size() && i < window.rows(ids::LevelList).size();
+         ++i)
         FUZZ_CHECK(window.rows(ids::LevelList)[i] == toDisplayText(game.openFormulas[i]));
 
     const InstantiationState& dialogue = state.instantiation;

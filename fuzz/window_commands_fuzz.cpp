@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "commands/list_commands.h"
 #include "byte_stream.h"
 #include "commands.h"
+#include "commands/list_commands.h"
 #include "files/derivation_file.h"
 #include "files/list_file.h"
 #include "fuzz_check.h"
@@ -54,8 +54,8 @@ void listRoundTrip(TessaroState& state, fuzz::TempFileDialogs& dialogs) {
     FUZZ_CHECK(dialogs.read() == before);
     click(state, ids::LoadListButton);
     FUZZ_CHECK(state.notices.empty());
-    FUZZ_CHECK(listFileText(listFileContent(state.schemaCollection, state.theoremCollection, state.game)) ==
-               before);
+    FUZZ_CHECK(listFileText(listFileContent(state.schemaCollection, state.theoremCollection,
+                                            state.game)) == before);
 }
 
 // Every line of a proof built in the window cites only lines before it: entered lines are

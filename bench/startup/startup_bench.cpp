@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     for (int p = 0; p < Probes; ++p)
         std::printf("%-22s %14.1f %14.1f\n", names[p], median(times[p]), median(memory[p]));
     for (int p = 1; p < Probes; ++p)
-        std::printf("tessaro / %-12s %14.2f %14.2f\n", names[p], median(times[0]) / median(times[p]),
-                    median(memory[0]) / median(memory[p]));
+        std::printf("tessaro / %-12s %14.2f %14.2f\n", names[p],
+                    median(times[0]) / median(times[p]), median(memory[0]) / median(memory[p]));
     return 0;
 }

@@ -65,12 +65,11 @@ bool close(WorkSheet& w, ProofSearch& search, const OpenAssumption& a, int depth
             return last >= 0 && w.enter(also, joined(w.formula(a.line), 's', w.formula(last)), "SE",
                                         a.line, last, NoLine, Idea::SE) >= 0;
         }
-        case Intent::Negation:
-            return search.refuteAssumption(a.line, depth) >= 0;
+        case Intent::Negation: return search.refuteAssumption(a.line, depth) >= 0;
         case Intent::Indirect: {
             const int doubled = search.refuteAssumption(a.line, depth);
-            return doubled >= 0 && w.enter(also, rightPart(w.formula(a.line)), "NB", doubled, NoLine,
-                                           NoLine, Idea::NB) >= 0;
+            return doubled >= 0 && w.enter(also, rightPart(w.formula(a.line)), "NB", doubled,
+                                           NoLine, NoLine, Idea::NB) >= 0;
         }
         case Intent::Replacement: {
             const int last = search.asLastLine(search.prove(a.goal, depth));

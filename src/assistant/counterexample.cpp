@@ -28,37 +28,40 @@ std::optional<bool> evaluate(const FormulaText& schema, const Assignment& assign
     };
     for (char c : schema) {
         switch (c) {
-        case 'A': case 'B': case 'C': case 'D':
-            pushValue(assignment.of(c));
-            break;
-        case 'n': case '(':
-            stack.push_back({c, false});
-            break;
-        case 'k': case 'a': case 's': case 'b':
-            if (stack.empty() || stack.back().marker != 0) return std::nullopt;
-            stack.push_back({c, false});
-            break;
-        case ')': {
-            if (stack.size() < 4) return std::nullopt;
-            const Entry right = stack[stack.size() - 1];
-            const Entry sign = stack[stack.size() - 2];
-            const Entry left = stack[stack.size() - 3];
-            const Entry open = stack[stack.size() - 4];
-            if (right.marker != 0 || left.marker != 0 || open.marker != '(') return std::nullopt;
-            bool value = false;
-            switch (sign.marker) {
-            case 'k': value = left.value && right.value; break;
-            case 'a': value = left.value || right.value; break;
-            case 's': value = !left.value || right.value; break;
-            case 'b': value = left.value == right.value; break;
-            default: return std::nullopt;
+            case 'A':
+            case 'B':
+            case 'C':
+            case 'D': pushValue(assignment.of(c)); break;
+            case 'n':
+            case '(': stack.push_back({c, false}); break;
+            case 'k':
+            case 'a':
+            case 's':
+            case 'b':
+                if (stack.empty() || stack.back().marker != 0) return std::nullopt;
+                stack.push_back({c, false});
+                break;
+            case ')': {
+                if (stack.size() < 4) return std::nullopt;
+                const Entry right = stack[stack.size() - 1];
+                const Entry sign = stack[stack.size() - 2];
+                const Entry left = stack[stack.size() - 3];
+                const Entry open = stack[stack.size() - 4];
+                if (right.marker != 0 || left.marker != 0 || open.marker != '(')
+                    return std::nullopt;
+                bool value = false;
+                switch (sign.marker) {
+                    case 'k': value = left.value && right.value; break;
+                    case 'a': value = left.value || right.value; break;
+                    case 's': value = !left.value || right.value; break;
+                    case 'b': value = left.value == right.value; break;
+                    default: return std::nullopt;
+                }
+                stack.resize(stack.size() - 4);
+                pushValue(value);
+                break;
             }
-            stack.resize(stack.size() - 4);
-            pushValue(value);
-            break;
-        }
-        default:
-            return std::nullopt;
+            default: return std::nullopt;
         }
     }
     if (stack.size() != 1 || stack.back().marker != 0) return std::nullopt;

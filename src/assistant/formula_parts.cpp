@@ -34,20 +34,20 @@ bool reachable(const FormulaText& f, const FormulaText& part, const std::vector<
         case 'b':
             return reachable(leftPart(f), part, terms, depth - 1, visits) ||
                    reachable(rightPart(f), part, terms, depth - 1, visits);
-        case 's':
-            return reachable(rightPart(f), part, terms, depth - 1, visits);
+        case 's': return reachable(rightPart(f), part, terms, depth - 1, visits);
         case 'n': {
             const FormulaText inner = rightPart(f);
-            return mainSign(inner) == 'n' && reachable(rightPart(inner), part, terms, depth - 1, visits);
+            return mainSign(inner) == 'n' &&
+                   reachable(rightPart(inner), part, terms, depth - 1, visits);
         }
         case 'Q':
             for (const FormulaText& t : terms) {
                 const FormulaText instance = instanceOf(f, t);
-                if (!instance.empty() && reachable(instance, part, terms, depth - 1, visits)) return true;
+                if (!instance.empty() && reachable(instance, part, terms, depth - 1, visits))
+                    return true;
             }
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -63,9 +63,7 @@ void collect(const FormulaText& f, const std::vector<FormulaText>& terms,
             collect(leftPart(f), terms, parts, depth - 1, visits);
             collect(rightPart(f), terms, parts, depth - 1, visits);
             break;
-        case 's':
-            collect(rightPart(f), terms, parts, depth - 1, visits);
-            break;
+        case 's': collect(rightPart(f), terms, parts, depth - 1, visits); break;
         case 'n': {
             const FormulaText inner = rightPart(f);
             if (mainSign(inner) == 'n') collect(rightPart(inner), terms, parts, depth - 1, visits);
@@ -77,8 +75,7 @@ void collect(const FormulaText& f, const std::vector<FormulaText>& terms,
                 if (!instance.empty()) collect(instance, terms, parts, depth - 1, visits);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

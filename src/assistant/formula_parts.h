@@ -10,16 +10,16 @@
 
 namespace tessaro::assistant {
 
-FormulaText leftPart(const FormulaText& f);                 // Left component about the main sign
-FormulaText rightPart(const FormulaText& f);                // Right component (scope, negated formula)
+FormulaText leftPart(const FormulaText& f);   // Left component about the main sign
+FormulaText rightPart(const FormulaText& f);  // Right component (scope, negated formula)
 FormulaText joined(const FormulaText& left, char sign, const FormulaText& right);  // "(LsR)"
-FormulaText negated(const FormulaText& f);                  // "n" + f
+FormulaText negated(const FormulaText& f);                                         // "n" + f
 
 // The scope of a quantification with the term in place of the free bound variable; empty when
 // f is no quantification or has more free places than the checker records.
 FormulaText instanceOf(const FormulaText& quantification, const FormulaText& term);
 
-std::vector<FormulaText> termsOf(const FormulaText& f);     // parameters and digits, each once
+std::vector<FormulaText> termsOf(const FormulaText& f);  // parameters and digits, each once
 void addTerms(const FormulaText& f, std::vector<FormulaText>& terms);
 
 // Whether eliminations (KB, SB, BB, NB, UB with one of the terms) lead from f to part. Adds the

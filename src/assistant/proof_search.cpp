@@ -7,8 +7,8 @@
 #include "assistant/formula_parts.h"
 #include "formula/substitution.h"
 #include "formula/windows1252_literal.h"
-#include "sheet/performators.h"
 #include "rules/identity_rules.h"
+#include "sheet/performators.h"
 
 namespace tessaro::assistant {
 namespace {
@@ -44,21 +44,23 @@ int ProofSearch::firstSuccess(const FormulaText& goal, int depth) {
     using Strategy = int (ProofSearch::*)(const FormulaText&, int);
     // The introductions of s, k, b, n and Q can always be tried first and lose nothing; case
     // distinctions and the indirect proof are kept for the other goals.
-    static constexpr Strategy Invertible[] = {&ProofSearch::byExtraction, &ProofSearch::byIntroduction};
+    static constexpr Strategy Invertible[] = {&ProofSearch::byExtraction,
+                                              &ProofSearch::byIntroduction};
     // A Konjunktion of goals that each need the same case distinction is shorter with one.
     static constexpr Strategy Conjunction[] = {&ProofSearch::byExtraction, &ProofSearch::byCases,
                                                &ProofSearch::byIntroduction};
     static constexpr Strategy Others[] = {
-        &ProofSearch::byExtraction, &ProofSearch::byIdentityIntroduction,
+        &ProofSearch::byExtraction,  &ProofSearch::byIdentityIntroduction,
         &ProofSearch::byReplacement, &ProofSearch::byIdentity,
-        &ProofSearch::byCases,      &ProofSearch::byChoice,
+        &ProofSearch::byCases,       &ProofSearch::byChoice,
         &ProofSearch::byReductio,
     };
     const char sign = mainSign(goal);
     const bool invertible = sign == 's' || sign == 'k' || sign == 'b' || sign == 'n' || sign == 'Q';
-    const std::span<const Strategy> strategies = sign == 'k' ? std::span<const Strategy>(Conjunction)
-                                                 : invertible  ? std::span<const Strategy>(Invertible)
-                                                               : std::span<const Strategy>(Others);
+    const std::span<const Strategy> strategies =
+        sign == 'k'  ? std::span<const Strategy>(Conjunction)
+        : invertible ? std::span<const Strategy>(Invertible)
+                     : std::span<const Strategy>(Others);
     for (Strategy strategy : strategies) {
         const int line = (this->*strategy)(goal, depth);
         if (line >= 0) return line;
@@ -122,8 +124,7 @@ int ProofSearch::extract(int line, const FormulaText& goal, const std::vector<Fo
         case 'k':
             for (const FormulaText* side : {&left, &right}) {
                 if (!reaches(*side, goal, terms)) continue;
-                if (const int r = onward(eliminated(*side, "KB", NoLine, Idea::KB));
-                    r >= 0)
+                if (const int r = onward(eliminated(*side, "KB", NoLine, Idea::KB)); r >= 0)
                     return r;
             }
             return -1;
@@ -141,8 +142,7 @@ int ProofSearch::extract(int line, const FormulaText& goal, const std::vector<Fo
                     w_.undo(start);
                     continue;
                 }
-                if (const int r = onward(eliminated(*side, "BB", given, Idea::BB));
-                    r >= 0)
+                if (const int r = onward(eliminated(*side, "BB", given, Idea::BB)); r >= 0)
                     return r;
             }
             return -1;
@@ -156,13 +156,11 @@ int ProofSearch::extract(int line, const FormulaText& goal, const std::vector<Fo
             for (const FormulaText& t : terms) {
                 const FormulaText instance = instanceOf(f, t);
                 if (instance.empty() || !reaches(instance, goal, terms)) continue;
-                if (const int r = onward(eliminated(instance, "UB", NoLine, Idea::UB));
-                    r >= 0)
+                if (const int r = onward(eliminated(instance, "UB", NoLine, Idea::UB)); r >= 0)
                     return r;
             }
             return -1;
-        default:
-            return -1;
+        default: return -1;
     }
 }
 
@@ -191,8 +189,8 @@ int ProofSearch::byReplacement(const FormulaText& goal, int depth) {
         const FormulaText parameter = freshParameter(goal);
         int result = -1;
         if (quantification >= 0 && !parameter.empty()) {
-            const int assumption = w_.enter(Sei, instanceOf(part.formula, parameter), "AR",
-                                            NoLine, NoLine, NoLine, Idea::AssumeReplacement);
+            const int assumption = w_.enter(Sei, instanceOf(part.formula, parameter), "AR", NoLine,
+                                            NoLine, NoLine, Idea::AssumeReplacement);
             if (assumption >= 0) {
                 eliminating_.push_back(part.formula);
                 const int last = asLastLine(prove(goal, depth - 1));
@@ -244,8 +242,7 @@ int ProofSearch::byIntroduction(const FormulaText& goal, int depth) {
             if (instance < 0) return -1;
             return w_.enter(Also, goal, "UE", instance, NoLine, NoLine, Idea::UE);
         }
-        default:
-            return -1;
+        default: return -1;
     }
 }
 
@@ -365,7 +362,8 @@ ProofSearch::Contradiction ProofSearch::contradiction(int assumption, int depth)
         if (mainSign(part.formula) == 'n') candidates.push_back(part);
     // Pairs already on the sheet first.
     std::stable_sort(candidates.begin(), candidates.end(), [&](const Part& x, const Part& y) {
-        return (w_.findAvailable(rightPart(x.formula)) >= 0) > (w_.findAvailable(rightPart(y.formula)) >= 0);
+        return (w_.findAvailable(rightPart(x.formula)) >= 0) >
+               (w_.findAvailable(rightPart(y.formula)) >= 0);
     });
     for (const Part& part : candidates) {
         const int negative = reach(part, depth - 1);
@@ -390,11 +388,13 @@ ProofSearch::Contradiction ProofSearch::contradiction(int assumption, int depth)
 
 // NE finds the partner of the last line from the assumption on: lines before it are repeated.
 ProofSearch::Contradiction ProofSearch::inSection(int assumption, int positive, int negative) {
-    if (positive < assumption) positive = w_.enter(Also, w_.formula(positive), "W", positive,
-                                                   NoLine, NoLine, Idea::RepeatIntoSection);
+    if (positive < assumption)
+        positive = w_.enter(Also, w_.formula(positive), "W", positive, NoLine, NoLine,
+                            Idea::RepeatIntoSection);
     if (positive < 0) return {};
-    if (negative < assumption) negative = w_.enter(Also, w_.formula(negative), "W", negative,
-                                                   NoLine, NoLine, Idea::RepeatIntoSection);
+    if (negative < assumption)
+        negative = w_.enter(Also, w_.formula(negative), "W", negative, NoLine, NoLine,
+                            Idea::RepeatIntoSection);
     if (negative < 0) return {};
     const int last = w_.lineCount() - 1;
     if (positive == last) return {positive, negative};

@@ -44,8 +44,9 @@ class ProofSearch {
     int byChoice(const FormulaText& goal, int depth);
     int byReductio(const FormulaText& goal, int depth);
 
-    int extract(int line, const FormulaText& goal, const std::vector<FormulaText>& terms, int depth);
-    int reach(const Part& part, int depth);                // an available line holding the part
+    int extract(int line, const FormulaText& goal, const std::vector<FormulaText>& terms,
+                int depth);
+    int reach(const Part& part, int depth);  // an available line holding the part
     int caseSubjunction(const FormulaText& adjunct, const FormulaText& goal, int depth);
     Contradiction contradiction(int assumption, int depth);
     Contradiction inSection(int assumption, int positive, int negative);
@@ -55,7 +56,8 @@ class ProofSearch {
                  const std::vector<FormulaText>& terms) const;
     std::vector<FormulaText> knownTerms(const FormulaText& goal) const;
     std::vector<Part> parts(const FormulaText& goal) const;
-    FormulaText freshParameter(const FormulaText& goal) const;  // absent from every line; "" if none
+    FormulaText freshParameter(
+        const FormulaText& goal) const;  // absent from every line; "" if none
     bool underElimination(const FormulaText& f) const;
     std::string memoKey(char kind, const FormulaText& goal, int depth) const;
 

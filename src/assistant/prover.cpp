@@ -16,7 +16,7 @@
 namespace tessaro {
 namespace {
 
-constexpr int MaxDepth = 16;         // nested subgoals; the level formulas need at most about ten
+constexpr int MaxDepth = 16;  // nested subgoals; the level formulas need at most about ten
 // Lines tried and subgoals opened per call; the level formulas need at most about 1,200.
 constexpr long StepBudget = 3000;
 

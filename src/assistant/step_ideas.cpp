@@ -19,10 +19,12 @@ const std::string& ideaText(Idea idea) {
             return "Fallunterscheidung: Nimm ein Adjunkt an und leite das Ziel her; SE liefert die "
                    "Subjunktion, die AB braucht."_w1252;
         case Idea::AssumeReplacement:
-            return "Ersatzannahme: Nimm an, ein neuer Parameter erfülle die Partikularquantifikation; "
+            return "Ersatzannahme: Nimm an, ein neuer Parameter erfülle die "
+                   "Partikularquantifikation; "
                    "was ohne ihn daraus folgt, liefert PB."_w1252;
         case Idea::RepeatQuantification:
-            return "Wiederhole die Partikularquantifikation, damit die Ersatzannahme unmittelbar auf "
+            return "Wiederhole die Partikularquantifikation, damit die Ersatzannahme unmittelbar "
+                   "auf "
                    "sie folgt."_w1252;
         case Idea::RepeatIntoSection:
             return "Wiederhole die Formel mit W im laufenden Annahmeabschnitt, damit der Abschnitt "
@@ -38,10 +40,8 @@ const std::string& ideaText(Idea idea) {
         case Idea::NE:
             return "Die Annahme hat zu einem Widerspruch geführt; NE schließt sie und liefert ihre "
                    "Negation."_w1252;
-        case Idea::NB:
-            return "NB streicht die doppelte Negation."_w1252;
-        case Idea::KB:
-            return "KB nimmt das benötigte Konjunkt aus der Konjunktion."_w1252;
+        case Idea::NB: return "NB streicht die doppelte Negation."_w1252;
+        case Idea::KB: return "KB nimmt das benötigte Konjunkt aus der Konjunktion."_w1252;
         case Idea::KE:
             return "Beide Konjunkte sind gewonnen; KE verbindet sie zur Konjunktion."_w1252;
         case Idea::SB:
@@ -50,8 +50,7 @@ const std::string& ideaText(Idea idea) {
             return "Eine Seite der Bisubjunktion ist gewonnen; BB liefert die andere."_w1252;
         case Idea::BE:
             return "Beide Subjunktionen sind bewiesen; BE verbindet sie zur Bisubjunktion."_w1252;
-        case Idea::AE:
-            return "Ein Adjunkt ist gewonnen; AE liefert die Adjunktion."_w1252;
+        case Idea::AE: return "Ein Adjunkt ist gewonnen; AE liefert die Adjunktion."_w1252;
         case Idea::AB:
             return "Aus jedem der beiden Adjunkte folgt das Ziel; AB liefert es aus der "
                    "Adjunktion."_w1252;
@@ -64,7 +63,8 @@ const std::string& ideaText(Idea idea) {
             return "Die Formel gilt für einen Parameter; PE liefert die "
                    "Partikularquantifikation."_w1252;
         case Idea::PB:
-            return "Das Ergebnis enthält den Parameter der Ersatzannahme nicht; PB schließt sie und "
+            return "Das Ergebnis enthält den Parameter der Ersatzannahme nicht; PB schließt sie "
+                   "und "
                    "behält es."_w1252;
         case Idea::IE:
             return "Jeder Term ist mit sich selbst identisch; IE liefert die Identität."_w1252;

@@ -7,16 +7,31 @@
 namespace tessaro::assistant {
 
 enum class Idea {
-    AssumeAntecedent,    // Sei, opened for SE
-    AssumeToRefute,      // Wäre, opened for NE
-    AssumeOpposite,      // Wäre, the negation of the goal (indirect proof)
-    AssumeCase,          // Sei, one Adjunkt of a case distinction
-    AssumeReplacement,   // Sei, the Ersatzannahme for PB
-    RepeatQuantification,// W, so that the Ersatzannahme follows the quantification
-    RepeatIntoSection,   // W, a formula brought into the section of an assumption
-    RepeatGoal,          // W, the statement repeated with no assumption open
-    CloseOpenAssumption, // SE, an assumption of the student closed as it stands
-    SE, NE, NB, KB, KE, SB, BB, BE, AE, AB, UB, UE, PE, PB, IE, IB,
+    AssumeAntecedent,      // Sei, opened for SE
+    AssumeToRefute,        // Wäre, opened for NE
+    AssumeOpposite,        // Wäre, the negation of the goal (indirect proof)
+    AssumeCase,            // Sei, one Adjunkt of a case distinction
+    AssumeReplacement,     // Sei, the Ersatzannahme for PB
+    RepeatQuantification,  // W, so that the Ersatzannahme follows the quantification
+    RepeatIntoSection,     // W, a formula brought into the section of an assumption
+    RepeatGoal,            // W, the statement repeated with no assumption open
+    CloseOpenAssumption,   // SE, an assumption of the student closed as it stands
+    SE,
+    NE,
+    NB,
+    KB,
+    KE,
+    SB,
+    BB,
+    BE,
+    AE,
+    AB,
+    UB,
+    UE,
+    PE,
+    PB,
+    IE,
+    IB,
 };
 
 const std::string& ideaText(Idea idea);  // Windows-1252

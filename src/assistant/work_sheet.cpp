@@ -61,7 +61,8 @@ int WorkSheet::findAvailable(const FormulaText& f) const {
 std::size_t WorkSheet::contextHash() const {
     std::vector<std::size_t> hashes;
     for (int i = 0; i < sheet_.lineCount; ++i)
-        if (sheet_.lines[i].available) hashes.push_back(std::hash<std::string>{}(sheet_.lines[i].formula));
+        if (sheet_.lines[i].available)
+            hashes.push_back(std::hash<std::string>{}(sheet_.lines[i].formula));
     std::sort(hashes.begin(), hashes.end());
     hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
     std::size_t h = hashes.size();

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "assistant/step_ideas.h"
-#include "sheet/proof_sheet.h"
 #include "sheet/line_under_check.h"
+#include "sheet/proof_sheet.h"
 
 namespace tessaro::assistant {
 
@@ -28,14 +28,14 @@ class WorkSheet {
     WorkSheet(const ProofSheet& sheet, long stepBudget);
 
     Mark mark() const;
-    void undo(const Mark& mark);   // lines from the mark on are gone, availability as it was
+    void undo(const Mark& mark);  // lines from the mark on are gone, availability as it was
 
     // Enters a line through the line check; its index, or -1 when the checker refuses it,
     // rewrites it as another rule, the sheet is full or the step budget is spent.
     int enter(std::string_view performator, const FormulaText& formula, std::string_view rule,
               int a, int b, int c, Idea idea, int partner = NoLine);
 
-    int findAvailable(const FormulaText& f) const;   // the latest available line holding f, or -1
+    int findAvailable(const FormulaText& f) const;  // the latest available line holding f, or -1
     bool isAvailable(int i) const { return sheet_.lines[i].available; }
     const FormulaText& formula(int i) const { return sheet_.lines[i].formula; }
     int lineCount() const { return sheet_.lineCount; }
@@ -47,7 +47,7 @@ class WorkSheet {
     long steps() const { return steps_ + visits_ / VisitsPerStep; }
     void addStep() { ++steps_; }
     void chargeVisits(long parts) { visits_ += parts; }  // parts of formulas looked at
-    std::size_t contextHash() const;               // of the set of available formulas
+    std::size_t contextHash() const;                     // of the set of available formulas
 
   private:
     static constexpr std::size_t CharactersPerStep = 128;

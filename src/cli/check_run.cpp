@@ -84,18 +84,12 @@ FileCheck checkFile(const std::filesystem::path& path) {
 
 const char* statusName(CheckStatus status) {
     switch (status) {
-        case CheckStatus::Complete:
-            return "complete";
-        case CheckStatus::Incomplete:
-            return "incomplete";
-        case CheckStatus::Derivation:
-            return "derivation";
-        case CheckStatus::Refused:
-            return "refused";
-        case CheckStatus::Empty:
-            return "empty";
-        case CheckStatus::Invalid:
-            return "invalid";
+        case CheckStatus::Complete: return "complete";
+        case CheckStatus::Incomplete: return "incomplete";
+        case CheckStatus::Derivation: return "derivation";
+        case CheckStatus::Refused: return "refused";
+        case CheckStatus::Empty: return "empty";
+        case CheckStatus::Invalid: return "invalid";
     }
     return "invalid";
 }

@@ -5,9 +5,7 @@
 namespace tessaro::cli {
 namespace {
 
-const char* boolean(bool value) {
-    return value ? "true" : "false";
-}
+const char* boolean(bool value) { return value ? "true" : "false"; }
 
 std::string jsonRow(const CheckedRow& row) {
     std::string json = "{\"row\": " + std::to_string(row.row);

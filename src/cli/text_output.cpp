@@ -18,19 +18,11 @@ std::string padded(const std::string& text, std::size_t columns) {
 std::string summary(const FileCheck& check) {
     std::string line = check.file + ": ";
     switch (check.status) {
-        case CheckStatus::Invalid:
-            return line + "nicht lesbar. " + check.error;
-        case CheckStatus::Empty:
-            return line + "leer, keine Zeilen";
-        case CheckStatus::Complete:
-            line += "vollständig";
-            break;
-        case CheckStatus::Incomplete:
-            line += "unvollständig";
-            break;
-        case CheckStatus::Derivation:
-            line += "fehlerfrei";
-            break;
+        case CheckStatus::Invalid: return line + "nicht lesbar. " + check.error;
+        case CheckStatus::Empty: return line + "leer, keine Zeilen";
+        case CheckStatus::Complete: line += "vollständig"; break;
+        case CheckStatus::Incomplete: line += "unvollständig"; break;
+        case CheckStatus::Derivation: line += "fehlerfrei"; break;
         case CheckStatus::Refused:
             line += "abgelehnt in Zeile " + std::to_string(check.rows.back().row);
             break;

@@ -47,17 +47,11 @@ int levelPercent(const GameState& game) {
     return static_cast<int>(std::min<long long>(points * 130 / (n * (n + 1) / 2), INT_MAX));
 }
 
-bool levelDone(const GameState& game) {
-    return levelPercent(game) >= 100;
-}
+bool levelDone(const GameState& game) { return levelPercent(game) >= 100; }
 
-int shownPercent(const GameState& game) {
-    return std::min(levelPercent(game), 100);
-}
+int shownPercent(const GameState& game) { return std::min(levelPercent(game), 100); }
 
-void enterHighestLevel(GameState& game) {
-    game.currentLevel = game.highestLevel;
-}
+void enterHighestLevel(GameState& game) { game.currentLevel = game.highestLevel; }
 
 bool goUpLevel(GameState& game) {
     if (game.currentLevel >= MaxLevel) return false;
@@ -79,9 +73,7 @@ bool offersNextLevel(const GameState& game) {
            (game.currentLevel < game.highestLevel || levelDone(game));
 }
 
-bool offersPreviousLevel(const GameState& game) {
-    return game.currentLevel > 1;
-}
+bool offersPreviousLevel(const GameState& game) { return game.currentLevel > 1; }
 
 void restoreProgress(GameState& game, std::span<const int> points) {
     assert(!points.empty() && points.size() <= static_cast<std::size_t>(MaxLevel));

@@ -64,19 +64,9 @@ constexpr std::string_view Adjunktor[] = {
 };
 
 constexpr std::string_view Negator[] = {
-    "(AbnnA)",
-    "n(AknA)",
-    "(AanA)",
-    "((AknA)snD)",
-    "((AknA)sD)",
-    "(As(nAsD))",
-    "((AsnA)bnA)",
-    "(n(AsB)sA)",
-    "(n(AsB)snB)",
-    "((AaB)b(nAsB))",
-    "(((AsB)sA)sA)",
-    "((AsB)a(BsC))",
-    "(nBs((AaB)bA))",
+    "(AbnnA)",       "n(AknA)",       "(AanA)",         "((AknA)snD)", "((AknA)sD)",
+    "(As(nAsD))",    "((AsnA)bnA)",   "(n(AsB)sA)",     "(n(AsB)snB)", "((AaB)b(nAsB))",
+    "(((AsB)sA)sA)", "((AsB)a(BsC))", "(nBs((AaB)bA))",
 };
 
 constexpr std::string_view Universalquantor[] = {

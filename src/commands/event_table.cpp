@@ -51,9 +51,7 @@ Handler handlerOf(int controlId, Event event) {
 
 }  // namespace
 
-std::span<const EventEntry> eventTable() {
-    return Events;
-}
+std::span<const EventEntry> eventTable() { return Events; }
 
 bool dispatch(TessaroState& state, int controlId, Event event) {
     const Handler handler = handlerOf(controlId, event);

@@ -1,8 +1,8 @@
 #include "commands/formula_preview.h"
 
+#include "commands/tessaro_state.h"
 #include "formula/preview.h"
 #include "window/control_ids.h"
-#include "commands/tessaro_state.h"
 
 namespace tessaro {
 

@@ -14,9 +14,7 @@ namespace {
 
 namespace texts = collection_texts;
 
-bool gameModeOn(const TessaroState& state) {
-    return state.window.isChecked(ids::GameMode);
-}
+bool gameModeOn(const TessaroState& state) { return state.window.isChecked(ids::GameMode); }
 
 void setText(ControlModel& window, int id, const std::string& text) {
     window.setText(id, windows1252ToUtf16(text));
@@ -47,9 +45,7 @@ void setCaptions(TessaroState& state, bool game) {
 
 }  // namespace
 
-void initLevelList(TessaroState& state) {
-    showLevelList(state);
-}
+void initLevelList(TessaroState& state) { showLevelList(state); }
 
 // The title is decided only here: collecting the last open formula empties the list, but the
 // title follows at the next rebuild.

@@ -4,12 +4,12 @@
 #include "assistant/prover.h"
 #include "commands/command_texts.h"
 #include "commands/ready_line.h"
+#include "commands/tessaro_state.h"
 #include "formula/codepage.h"
 #include "formula/windows1252_literal.h"
 #include "rules/rule_table.h"
 #include "sheet/performators.h"
 #include "window/control_ids.h"
-#include "commands/tessaro_state.h"
 
 namespace tessaro {
 namespace {
@@ -35,8 +35,7 @@ bool followsPlan(const ProofSheet& sheet, const HintPlan& plan) {
     return true;
 }
 
-void makePlan(const ProofSheet& sheet, const std::vector<ProofStep>& continuation,
-              HintPlan& plan) {
+void makePlan(const ProofSheet& sheet, const std::vector<ProofStep>& continuation, HintPlan& plan) {
     plan.rows.assign(sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount);
     plan.ideas.assign(plan.rows.size(), std::string());
     for (const ProofStep& step : continuation) {
@@ -50,7 +49,8 @@ void makePlan(const ProofSheet& sheet, const std::vector<ProofStep>& continuatio
 void showHint(TessaroState& state) {
     const ProofSheet& sheet = state.sheet;
     if (!sheetHoldsStatement(sheet)) return;
-    if (const std::optional<std::string> counterexample = counterexampleText(sheet.lines[0].formula)) {
+    if (const std::optional<std::string> counterexample =
+            counterexampleText(sheet.lines[0].formula)) {
         sayInComment(state, *counterexample);
         return;
     }

@@ -13,8 +13,8 @@ struct TessaroState;
 // The continuation behind the last hint, kept while the student follows it, so that hint after
 // hint leads along one proof instead of a fresh search that may take another road each time.
 struct HintPlan {
-    std::vector<ProofLine> rows;      // the sheet's lines when it was made, then its steps
-    std::vector<std::string> ideas;   // per row; empty for the lines that were already there
+    std::vector<ProofLine> rows;     // the sheet's lines when it was made, then its steps
+    std::vector<std::string> ideas;  // per row; empty for the lines that were already there
 };
 
 // Fills performator, formula, rule and application-line fields with the first line of a

@@ -24,8 +24,6 @@ void appendLineFormula(TessaroState& state) {
     window.setText(ids::Formula, window.text(ids::Formula) + windows1252ToUtf16(formula));
 }
 
-void focusPerformatorField(TessaroState& state) {
-    state.window.setFocus(ids::Performator, true);
-}
+void focusPerformatorField(TessaroState& state) { state.window.setFocus(ids::Performator, true); }
 
 }  // namespace tessaro

@@ -74,8 +74,7 @@ void enterLine(TessaroState& state) {
     ControlModel& window = state.window;
     const int n = sheet.lineCount;
     assert(n >= 0 && n <= MaxLines);
-    if (n >= MaxLines)
-        return refuseEnter(window, windows1252ToUtf16(command_texts::SheetFull));
+    if (n >= MaxLines) return refuseEnter(window, windows1252ToUtf16(command_texts::SheetFull));
     std::u16string problem;
     if (!readWindowData(window, &problem)) return refuseEnter(window, problem);
     window.setFocus(ids::Performator, true);

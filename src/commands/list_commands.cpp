@@ -2,9 +2,9 @@
 
 #include <cassert>
 
+#include "collections/level_progress.h"
 #include "commands/collect.h"
 #include "commands/game_mode.h"
-#include "collections/level_progress.h"
 #include "commands/tessaro_state.h"
 #include "files/file_texts.h"
 #include "files/text_file.h"

@@ -1,8 +1,8 @@
 #include "commands/ready_line.h"
 
+#include "commands/tessaro_state.h"
 #include "formula/codepage.h"
 #include "window/control_ids.h"
-#include "commands/tessaro_state.h"
 
 namespace tessaro {
 

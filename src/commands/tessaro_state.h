@@ -8,16 +8,16 @@
 #include "collections/formula_collection.h"
 #include "collections/game_state.h"
 #include "collections/instantiation_state.h"
+#include "commands/hint_button.h"
 #include "rules/comment_counters.h"
 #include "sheet/proof_sheet.h"
 #include "window/control_model.h"
 #include "window/file_dialogs.h"
-#include "commands/hint_button.h"
 
 namespace tessaro {
 
 struct TessaroState {
-    TessaroState();                          // the window initialised, nothing entered
+    TessaroState();  // the window initialised, nothing entered
     TessaroState(const TessaroState&) = delete;
     TessaroState& operator=(const TessaroState&) = delete;
 
@@ -28,15 +28,15 @@ struct TessaroState {
     InstantiationState instantiation;
     CommentCounters commentCounters;
     ControlModel window;
-    HintPlan hintPlan;                       // the proof the last "Tipp" came from
+    HintPlan hintPlan;  // the proof the last "Tipp" came from
 
     FileDialogs* fileDialogs = &cancellingDialogs;  // never null
-    std::vector<std::u16string> notices;     // messages for a message box; the window takes them
+    std::vector<std::u16string> notices;  // messages for a message box; the window takes them
 
-    bool proofUnsaved = false;               // lines entered or deleted since saved or loaded
-    bool collectionsUnsaved = false;         // collections or game changed since saved or loaded
+    bool proofUnsaved = false;        // lines entered or deleted since saved or loaded
+    bool collectionsUnsaved = false;  // collections or game changed since saved or loaded
 
-private:
+  private:
     CancellingFileDialogs cancellingDialogs;
 };
 

@@ -93,15 +93,9 @@ inline const std::string& SchemaCount = "die Anzahl der Schemata"_w1252;
 inline const std::string& TheoremCount = "die Anzahl der Theoreme"_w1252;
 inline const std::string& HighestLevel = "das höchste Level"_w1252;
 
-inline std::string schemaEntry(int number) {
-    return "das Schema Nr. " + numberText(number);
-}
-inline std::string theoremEntry(int number) {
-    return "das Theorem Nr. " + numberText(number);
-}
-inline std::string levelPoints(int level) {
-    return "die Punktzahl von Level " + numberText(level);
-}
+inline std::string schemaEntry(int number) { return "das Schema Nr. " + numberText(number); }
+inline std::string theoremEntry(int number) { return "das Theorem Nr. " + numberText(number); }
+inline std::string levelPoints(int level) { return "die Punktzahl von Level " + numberText(level); }
 
 // ---- The notices that name the file (UTF-16, for the window) ----
 

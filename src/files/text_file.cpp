@@ -9,13 +9,9 @@
 namespace tessaro {
 namespace {
 
-bool isSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+bool isSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-FileReading<std::string> refused(const std::string& problem) {
-    return {{}, problem};
-}
+FileReading<std::string> refused(const std::string& problem) { return {{}, problem}; }
 
 }  // namespace
 
@@ -77,8 +73,6 @@ std::string_view WordReader::next() {
 
 // The last line, unless a word already stands on it: a last line of blanks and tabs alone is
 // where the missing value would have been written.
-int WordReader::missingLine() const {
-    return lastWordLine_ == line_ ? line_ + 1 : line_;
-}
+int WordReader::missingLine() const { return lastWordLine_ == line_ ? line_ + 1 : line_; }
 
 }  // namespace tessaro

@@ -7,7 +7,8 @@
 
 namespace tessaro {
 
-inline constexpr char NoSign = '\0';  // the main sign of a formula without one; no letter of the notation
+inline constexpr char NoSign =
+    '\0';  // the main sign of a formula without one; no letter of the notation
 inline constexpr int NoMainSign = 100;  // also what a main sign at index 100 looks like
 
 enum ComponentSlot { Left = 1, Middle = 2, Right = 3 };
@@ -18,13 +19,13 @@ char mainSign(const FormulaText& f);                             // the sign the
 FormulaText componentOf(const FormulaText& f, int p, int slot);  // the part around the sign at p
 bool isTerm(const FormulaText& t);
 bool isWellFormedFormula(const FormulaText& f);
-FormulaText rightOfRight(const FormulaText& f);                  // Right of the Right component
+FormulaText rightOfRight(const FormulaText& f);  // Right of the Right component
 
 // Sign classes of the notation.
-bool isInfixSign(char c);          // k a s b = < > ~ R + * - / !
-bool isPrefixSign(char c);         // n Q q F E T I O P G H J K e t i o p f g h
-bool isThreePlaceLetter(char c);   // E T I O P e t i o p
-bool isOnePlaceLetter(char c);     // F G H J K f g h
+bool isInfixSign(char c);         // k a s b = < > ~ R + * - / !
+bool isPrefixSign(char c);        // n Q q F E T I O P G H J K e t i o p f g h
+bool isThreePlaceLetter(char c);  // E T I O P e t i o p
+bool isOnePlaceLetter(char c);    // F G H J K f g h
 bool isAtomicTerm(const FormulaText& t);
 
 }  // namespace tessaro

@@ -43,8 +43,7 @@ FormulaScan::FormulaScan(std::string_view f) : f_(f) {
     // Summed in size_t: each count is an int, their sum need not be.
     const auto size = [](int count) { return static_cast<std::size_t>(count); };
     memory_.resize(2 * (size(n) + 1) + size(depths) + size(signCount) * (1 + layers) +
-                   3 * (size(depths) + 1) + size(signCount) + size(infixCount) +
-                   size(commaCount));
+                   3 * (size(depths) + 1) + size(signCount) + size(infixCount) + size(commaCount));
     std::span<int> free(memory_);
     auto take = [&free](std::size_t count) {
         std::span<int> part = free.first(count);
@@ -114,8 +113,7 @@ int FormulaScan::mainSign(Slice s) const {
     const int m = *lowest - base;
     const int lastInfix = lastWithin(infixByDepth_.at(*lowest), s.begin, s.end);
     const bool infixDisplaces = signs::is(f_[s.begin + m], signs::Prefix);
-    if (m == DepthLimit)
-        return lastInfix >= 0 && infixDisplaces ? lastInfix - s.begin : NoMainSign;
+    if (m == DepthLimit) return lastInfix >= 0 && infixDisplaces ? lastInfix - s.begin : NoMainSign;
     const auto atDepth = signsByDepth_.at(*lowest);
     const int first = *std::lower_bound(atDepth.begin(), atDepth.end(), s.begin);
     if (lastInfix > first) return infixDisplaces ? lastInfix - s.begin : NoMainSign;

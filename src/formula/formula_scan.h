@@ -25,24 +25,24 @@ struct Slice {
 };
 
 class FormulaScan {
-public:
+  public:
     explicit FormulaScan(std::string_view f);
     FormulaScan(const FormulaScan&) = delete;  // the tables point into memory_
     FormulaScan& operator=(const FormulaScan&) = delete;
 
-    Slice whole() const;                                  // the entire string
-    std::string_view text(Slice s) const;                 // the slice as a string
-    bool balanced(Slice s) const;                         // bracketsBalanced
-    int mainSign(Slice s) const;                          // mainSignPosition, relative to the slice
-    Slice component(Slice s, int p, int slot) const;      // componentOf
+    Slice whole() const;                              // the entire string
+    std::string_view text(Slice s) const;             // the slice as a string
+    bool balanced(Slice s) const;                     // bracketsBalanced
+    int mainSign(Slice s) const;                      // mainSignPosition, relative to the slice
+    Slice component(Slice s, int p, int slot) const;  // componentOf
 
-private:
+  private:
     std::string_view f_;
-    std::vector<int> memory_;      // every table below lives here
-    std::span<int> depth_;         // depth_[i]: bracket depth in front of f[i]; n + 1 entries
-    std::span<int> nextLower_;     // first j > i with depth_[j] < depth_[i], or n + 1
-    std::span<int> signs_;         // positions of the main-sign characters, ascending
-    FloorSearch signDepths_;       // the depths of signs_, in the same order
+    std::vector<int> memory_;   // every table below lives here
+    std::span<int> depth_;      // depth_[i]: bracket depth in front of f[i]; n + 1 entries
+    std::span<int> nextLower_;  // first j > i with depth_[j] < depth_[i], or n + 1
+    std::span<int> signs_;      // positions of the main-sign characters, ascending
+    FloorSearch signDepths_;    // the depths of signs_, in the same order
     DepthLists signsByDepth_;
     DepthLists infixByDepth_;
     DepthLists commasByDepth_;

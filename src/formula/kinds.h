@@ -9,9 +9,9 @@ namespace tessaro {
 // never longer than f itself.
 FormulaText freeVariables(const FormulaText& f, const FormulaText& bound = {});
 FormulaText unboundVariableLetters(const FormulaText& s, const FormulaText& bound);
-bool containsParameter(const FormulaText& f);       // some character is S to Z
-bool hasNoSentenceLetter(const FormulaText& f);     // no character is A, B, C or D
-bool isPropositionalSchema(const FormulaText& f);   // only A B C D ( ) a k s b n
+bool containsParameter(const FormulaText& f);         // some character is S to Z
+bool hasNoSentenceLetter(const FormulaText& f);       // no character is A, B, C or D
+bool isPropositionalSchema(const FormulaText& f);     // only A B C D ( ) a k s b n
 FormulaText sentenceLettersOf(const FormulaText& f);  // distinct A-D in order of first occurrence
 
 }  // namespace tessaro

@@ -24,8 +24,6 @@ bool isProofComplete(const ProofSheet& sheet) {
            lastAvailableAssumption(sheet) == 0 && statement.performator == performators::EsGilt;
 }
 
-const std::string& congratulation() {
-    return proof_texts::Congratulation;
-}
+const std::string& congratulation() { return proof_texts::Congratulation; }
 
 }  // namespace tessaro

@@ -12,12 +12,12 @@
 namespace tessaro {
 
 struct LineVerdict {
-    bool admitted = false;          // the line extends the sheet
-    std::string message;            // what the line says, admitted or not (Windows-1252)
-    bool completes = false;         // the line finishes the proof; the message congratulates
-    std::optional<ProofKind> kind;  // line 0 only: the kind of text it names, if it got so far
-    ProofLine line;                 // the line as it goes on the sheet: a promoted line
-                                    // rewritten, `available` whether later lines may cite it
+    bool admitted = false;               // the line extends the sheet
+    std::string message;                 // what the line says, admitted or not (Windows-1252)
+    bool completes = false;              // the line finishes the proof; the message congratulates
+    std::optional<ProofKind> kind;       // line 0 only: the kind of text it names, if it got so far
+    ProofLine line;                      // the line as it goes on the sheet: a promoted line
+                                         // rewritten, `available` whether later lines may cite it
     std::bitset<MaxLines> availability;  // rows before it, with the sections it closes ended
 };
 

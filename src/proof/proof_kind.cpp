@@ -20,14 +20,10 @@ bool isSchemaKind(ProofKind kind) {
 
 std::string_view proofKindName(ProofKind kind) {
     switch (kind) {
-        case ProofKind::Beweis:
-            return proof_texts::Beweis;
-        case ProofKind::Beweisschema:
-            return proof_texts::Beweisschema;
-        case ProofKind::Ableitung:
-            return proof_texts::Ableitung;
-        case ProofKind::Ableitungsschema:
-            return proof_texts::Ableitungsschema;
+        case ProofKind::Beweis: return proof_texts::Beweis;
+        case ProofKind::Beweisschema: return proof_texts::Beweisschema;
+        case ProofKind::Ableitung: return proof_texts::Ableitung;
+        case ProofKind::Ableitungsschema: return proof_texts::Ableitungsschema;
     }
     return proof_texts::Beweis;
 }

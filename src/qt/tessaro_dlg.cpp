@@ -20,8 +20,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "window/control_ids.h"
 #include "qt/about_dlg.h"
+#include "window/control_ids.h"
 
 namespace tessaro {
 namespace {
@@ -36,9 +36,7 @@ bool wrapsCaption(int id) {
            id == ids::SaveListButton || id == ids::LoadListButton;
 }
 
-bool isProofColumn(int id) {
-    return std::ranges::find(ProofColumns, id) != std::end(ProofColumns);
-}
+bool isProofColumn(int id) { return std::ranges::find(ProofColumns, id) != std::end(ProofColumns); }
 
 // The font that holds the display glyphs of formulas (arrows, negation, quantifiers).
 QFont glyphFont(const QFont& base) {
@@ -95,9 +93,7 @@ QStringList shownRows(const QComboBox* combo) {
     return rows;
 }
 
-QLabel* unnamedStatic(const char16_t* caption) {
-    return new QLabel(QString::fromUtf16(caption));
-}
+QLabel* unnamedStatic(const char16_t* caption) { return new QLabel(QString::fromUtf16(caption)); }
 
 }  // namespace
 
@@ -142,9 +138,7 @@ void CTessaroDlg::createControls() {
                 widget = label;
                 break;
             }
-            case ControlKind::Edit:
-                widget = new QLineEdit;
-                break;
+            case ControlKind::Edit: widget = new QLineEdit; break;
             case ControlKind::IntegerEdit: {
                 auto* edit = new QLineEdit;
                 edit->setMaxLength(6);
@@ -161,9 +155,7 @@ void CTessaroDlg::createControls() {
                 widget = button;
                 break;
             }
-            case ControlKind::CheckBox:
-                widget = new QCheckBox;
-                break;
+            case ControlKind::CheckBox: widget = new QCheckBox; break;
             case ControlKind::ListBox: {
                 auto* list = new QListWidget;
                 list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -484,13 +476,9 @@ bool CTessaroDlg::eventFilter(QObject* watched, QEvent* event) {
 void CTessaroDlg::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            focusNextChild();
-            return;
-        case Qt::Key_Escape:
-            return;  // the window stays open; it closes only by its close box
-        default:
-            QDialog::keyPressEvent(event);
+        case Qt::Key_Enter: focusNextChild(); return;
+        case Qt::Key_Escape: return;  // the window stays open; it closes only by its close box
+        default: QDialog::keyPressEvent(event);
     }
 }
 

@@ -8,8 +8,8 @@
 #include <map>
 
 #include "commands/event_table.h"
-#include "qt/qt_file_dialogs.h"
 #include "commands/tessaro_state.h"
+#include "qt/qt_file_dialogs.h"
 
 class QLayout;
 

@@ -5,11 +5,11 @@
 
 namespace tessaro {
 
-void checkIE(RuleContext& context);   // Identitätseinführung: a term equals itself
-void checkIB(RuleContext& context);   // Identitätsbeseitigung: substitution along (L=R)
+void checkIE(RuleContext& context);  // Identitätseinführung: a term equals itself
+void checkIB(RuleContext& context);  // Identitätsbeseitigung: substitution along (L=R)
 
 // Whether conclusion arises from premise by replacing some occurrences of left by right.
-bool substituteIdentity(const FormulaText& right, const FormulaText& left, const FormulaText& premise,
-                        const FormulaText& conclusion, char sign);
+bool substituteIdentity(const FormulaText& right, const FormulaText& left,
+                        const FormulaText& premise, const FormulaText& conclusion, char sign);
 
 }  // namespace tessaro

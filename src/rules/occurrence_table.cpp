@@ -10,7 +10,9 @@ namespace tessaro {
 namespace {
 
 bool isQuantifier(char c) { return signs::is(c, signs::Quantifier); }
-bool isFunctionLetter(char c) { return signs::is(c, signs::OnePlaceFunction | signs::ThreePlaceFunction); }
+bool isFunctionLetter(char c) {
+    return signs::is(c, signs::OnePlaceFunction | signs::ThreePlaceFunction);
+}
 // A sign that the scope of a quantifier may run through before its bracketed or atomic end.
 bool isFormulaStart(char c) {
     return signs::is(c, signs::Negator | signs::Quantifier | signs::OnePlacePredicate |
@@ -38,7 +40,8 @@ bool boundAt(const FormulaText& scope, int m, char w) {
 }
 
 bool holdsAt(const FormulaText& f, int m, const FormulaText& part) {
-    return m >= 0 && static_cast<size_t>(m) + part.size() <= f.size() && f.compare(m, part.size(), part) == 0;
+    return m >= 0 && static_cast<size_t>(m) + part.size() <= f.size() &&
+           f.compare(m, part.size(), part) == 0;
 }
 
 }  // namespace
@@ -47,7 +50,8 @@ OccurrenceTable buildOccurrenceTable(const FormulaText& quantification) {
     OccurrenceTable table;
     table.slots.fill(EmptySlot);
     const int p = mainSignPosition(quantification);
-    if (p == NoMainSign || !isQuantifier(quantification[p]) || p + 1 >= static_cast<int>(quantification.size()))
+    if (p == NoMainSign || !isQuantifier(quantification[p]) ||
+        p + 1 >= static_cast<int>(quantification.size()))
         return table;
     const char v = quantification[p + 1];
     const FormulaText scope = componentOf(quantification, p, Right);
@@ -79,8 +83,8 @@ FormulaText termAt(const OccurrenceTable& table, const FormulaText& f) {
     return start < static_cast<int>(f.size()) ? f.substr(start) : FormulaText{};
 }
 
-bool isInstanceOf(const OccurrenceTable& table, const FormulaText& candidate, const FormulaText& term,
-                  const FormulaText& scope) {
+bool isInstanceOf(const OccurrenceTable& table, const FormulaText& candidate,
+                  const FormulaText& term, const FormulaText& scope) {
     if (table.overflowed) return false;
     FormulaText c = candidate;
     for (int m : table.slots) {
@@ -91,7 +95,8 @@ bool isInstanceOf(const OccurrenceTable& table, const FormulaText& candidate, co
     return c == scope;
 }
 
-bool termStaysFree(const OccurrenceTable& table, const FormulaText& term, const FormulaText& scope) {
+bool termStaysFree(const OccurrenceTable& table, const FormulaText& term,
+                   const FormulaText& scope) {
     for (int m : table.slots) {
         if (m == EmptySlot) break;
         for (char w : term)
@@ -116,7 +121,8 @@ bool termAbsentFromAvailableAssumptions(const LineUnderCheck& check, const Formu
     return true;
 }
 
-bool termAbsentFromLines(const LineUnderCheck& check, int first, int last, const FormulaText& term) {
+bool termAbsentFromLines(const LineUnderCheck& check, int first, int last,
+                         const FormulaText& term) {
     for (int i = std::max(first, 0); i <= std::min(last, MaxLines - 1); ++i)
         if (!termAbsent(check.lineAt(i).formula, term)) return false;
     return true;

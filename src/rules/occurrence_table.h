@@ -21,18 +21,20 @@ struct OccurrenceTable {
     bool overflowed = false;
 };
 
-OccurrenceTable buildOccurrenceTable(const FormulaText& quantification);  // free places of its variable
-FormulaText termAt(const OccurrenceTable& table, const FormulaText& f);   // the term at slot 0's place
+OccurrenceTable buildOccurrenceTable(
+    const FormulaText& quantification);  // free places of its variable
+FormulaText termAt(const OccurrenceTable& table,
+                   const FormulaText& f);  // the term at slot 0's place
 bool isInstanceOf(const OccurrenceTable& table, const FormulaText& candidate,
-                  const FormulaText& term, const FormulaText& scope);      // scope with term put in?
+                  const FormulaText& term, const FormulaText& scope);  // scope with term put in?
 bool termStaysFree(const OccurrenceTable& table, const FormulaText& term,
-                   const FormulaText& scope);                              // no variable of term captured
+                   const FormulaText& scope);  // no variable of term captured
 
 // The freshness tests look at signs, not at terms: a one-sign term is absent when that
 // sign is; a compound term only when none of its signs (brackets and commas aside) occurs,
 // since a formula about f or S can speak about f(S). The empty term is never absent.
 bool termAbsent(const FormulaText& f, const FormulaText& term);
-bool termAbsentFromAvailableAssumptions(const LineUnderCheck& check,   // rows before the line
+bool termAbsentFromAvailableAssumptions(const LineUnderCheck& check,  // rows before the line
                                         const FormulaText& term);
 bool termAbsentFromLines(const LineUnderCheck& check, int first, int last, const FormulaText& term);
 

@@ -8,9 +8,7 @@
 namespace tessaro {
 namespace {
 
-bool isParameter(const FormulaText& t) {
-    return t.size() == 1 && isParameterLetter(t[0]);
-}
+bool isParameter(const FormulaText& t) { return t.size() == 1 && isParameterLetter(t[0]); }
 
 bool isAssumptionLine(const RuleContext& context, int lineNumber) {
     return lineNumber >= 0 && lineNumber < MaxLines &&

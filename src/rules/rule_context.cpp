@@ -8,9 +8,7 @@
 namespace tessaro {
 namespace {
 
-bool insideSheet(int lineNumber) {
-    return lineNumber >= 0 && lineNumber < MaxLines;
-}
+bool insideSheet(int lineNumber) { return lineNumber >= 0 && lineNumber < MaxLines; }
 
 }  // namespace
 

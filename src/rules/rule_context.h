@@ -13,8 +13,8 @@ namespace tessaro {
 
 struct RuleContext {
     LineUnderCheck& check;
-    int current;               // the row of the line under check
-    int a, b, c;               // its first, second and third application field
+    int current;  // the row of the line under check
+    int a, b, c;  // its first, second and third application field
     char curSign, sign1, sign2, sign3;
     FormulaText curLeft, curRight, left1, right1, left2, right2;
 

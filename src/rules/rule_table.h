@@ -13,14 +13,14 @@ struct RuleContext;
 inline constexpr int NoCommentTable = -1;
 
 struct Rule {
-    std::string_view code;           // "SE", "KB", ..., compared byte for byte
-    void (*check)(RuleContext&);     // the inference block; nullptr for AR, Anz, Beh and ZR1
-    int citedFields;                 // the first this many application-line fields are open
-    bool premiseSection;             // the first two fields name the first and last line of a
-                                     // section ("Prämissenabschnitt von   bis")
-    bool closesSection;              // ends the section of the last open assumption
-    bool followsAlso;                // a conclusion rule: the performator "Also" takes it
-    int commentTable;                // the success comments of game mode, or NoCommentTable
+    std::string_view code;        // "SE", "KB", ..., compared byte for byte
+    void (*check)(RuleContext&);  // the inference block; nullptr for AR, Anz, Beh and ZR1
+    int citedFields;              // the first this many application-line fields are open
+    bool premiseSection;          // the first two fields name the first and last line of a
+                                  // section ("Prämissenabschnitt von   bis")
+    bool closesSection;           // ends the section of the last open assumption
+    bool followsAlso;             // a conclusion rule: the performator "Also" takes it
+    int commentTable;             // the success comments of game mode, or NoCommentTable
 };
 
 std::span<const Rule> ruleTable();

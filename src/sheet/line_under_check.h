@@ -21,8 +21,8 @@ class LineUnderCheck {
 
     // Rows before `row` as on the sheet, `row` the candidate; no row behind it holds anything.
     const ProofLine& lineAt(int i) const;
-    bool isAvailable(int i) const;             // the working flag; false outside the sheet
-    void markUnavailable(int i);               // a row of a closed section
+    bool isAvailable(int i) const;  // the working flag; false outside the sheet
+    void markUnavailable(int i);    // a row of a closed section
     const std::bitset<MaxLines>& availability() const { return available_; }  // rows before `row`
 
   private:

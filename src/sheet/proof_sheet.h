@@ -12,12 +12,12 @@ inline constexpr int MaxLines = 99;
 inline constexpr int NoLine = 100;  // an unused application-line slot
 
 struct ProofLine {
-    std::string performator;                  // "Es-gilt", "Sei", "Also", "Da", "Wäre" (Windows-1252)
+    std::string performator;  // "Es-gilt", "Sei", "Also", "Da", "Wäre" (Windows-1252)
     FormulaText formula;
-    std::string rule;                         // "SE", "KB", ..., "AR", "Anz", "Beh"
+    std::string rule;  // "SE", "KB", ..., "AR", "Anz", "Beh"
     std::array<int, 3> applicationLines{NoLine, NoLine, NoLine};
-    bool available = false;                   // running verdict while checked, then: may be cited
-    std::string message;                      // feedback text of the line
+    bool available = false;  // running verdict while checked, then: may be cited
+    std::string message;     // feedback text of the line
 };
 
 // A check reports on the line it checks: the line becomes unavailable, and the fault's text
@@ -26,15 +26,15 @@ void refuseLine(ProofLine& line, const std::string& message);
 void addFault(ProofLine& line, const std::string& message);
 
 struct ProofSheet {
-    int lineCount = 0;                        // lines entered; also the index of the line under entry
+    int lineCount = 0;  // lines entered; also the index of the line under entry
     std::array<ProofLine, MaxLines> lines{};
 
-    void clearLine(int i);                    // texts empty, available true, slots kept
-    void clearSheet();                        // no lines; every row empty, slots NoLine, available true
+    void clearLine(int i);  // texts empty, available true, slots kept
+    void clearSheet();      // no lines; every row empty, slots NoLine, available true
 };
 
 // The texts of the three proof columns for row i.
-std::string numberColumnText(const ProofSheet& sheet, int i);   // "3. |  Also"
-std::string ruleColumnText(const ProofSheet& sheet, int i);     // "| SB 1 2 "
+std::string numberColumnText(const ProofSheet& sheet, int i);  // "3. |  Also"
+std::string ruleColumnText(const ProofSheet& sheet, int i);    // "| SB 1 2 "
 
 }  // namespace tessaro

@@ -16,34 +16,34 @@ enum class ControlKind { Static, Edit, IntegerEdit, Button, CheckBox, ListBox, C
 struct Control {
     int id = 0;
     ControlKind kind = ControlKind::Static;
-    std::u16string text;                 // caption or field text, UTF-16 as in a widget
+    std::u16string text;  // caption or field text, UTF-16 as in a widget
     bool visible = true;
     bool enabled = true;
-    std::vector<std::u16string> rows;    // list and combo boxes
-    int selectedRow = -1;                // -1: no row selected
-    bool checked = false;                // check box
+    std::vector<std::u16string> rows;  // list and combo boxes
+    int selectedRow = -1;              // -1: no row selected
+    bool checked = false;              // check box
 };
 
 // The values handlers exchange with the controls in one step each way (the commands read and
 // write them with readWindowData and writeWindowData).
 struct WindowData {
-    std::u16string performator;          // 1001
-    std::u16string formula;              // 1002
-    std::u16string rule;                 // 1003
+    std::u16string performator;                    // 1001
+    std::u16string formula;                        // 1002
+    std::u16string rule;                           // 1003
     std::array<int, 3> applicationLines{0, 0, 0};  // 1004, 1008, 1009
-    std::u16string preview;              // 1018
-    std::u16string comment;              // 1019
-    int gameMode = 0;                    // 1020, 0 or 1
-    std::u16string heading;              // 1031
-    std::u16string formulaLabel;         // 1034
-    std::u16string concreteFormula;      // 1039
+    std::u16string preview;                        // 1018
+    std::u16string comment;                        // 1019
+    int gameMode = 0;                              // 1020, 0 or 1
+    std::u16string heading;                        // 1031
+    std::u16string formulaLabel;                   // 1034
+    std::u16string concreteFormula;                // 1039
 };
 
 class ControlModel {
-public:
-    ControlModel();                                        // every control as the window starts
+  public:
+    ControlModel();  // every control as the window starts
 
-    WindowData data;                                       // the window's data
+    WindowData data;  // the window's data
 
     // An id without a control is a programming error: it fails an assert. Where asserts are off,
     // reading it gives an empty static and changing it changes a control that no one shows.
@@ -52,8 +52,8 @@ public:
     const std::vector<int>& ids() const { return order_; }  // in tab order
 
     const std::u16string& text(int id) const;
-    void setText(int id, std::u16string_view text);        // an edit field that changes waits
-                                                           // for its change notification
+    void setText(int id, std::u16string_view text);  // an edit field that changes waits
+                                                     // for its change notification
     void show(int id, bool visible = true);
     void hide(int id) { show(id, false); }
     bool isVisible(int id) const;
@@ -63,16 +63,16 @@ public:
     bool isChecked(int id) const;
     void setChecked(int id, bool checked);
 
-    void clearList(int id);                                // empty a list or combo box
+    void clearList(int id);  // empty a list or combo box
     void appendRow(int id, std::u16string_view row);
     const std::vector<std::u16string>& rows(int id) const;
-    int selectedRow(int id) const;                         // -1 when none
-    void selectRow(int id, int row);                       // -1 clears; does not notify
-    std::u16string selectedRowText(int id) const;          // empty when none
+    int selectedRow(int id) const;                                    // -1 when none
+    void selectRow(int id, int row);                                  // -1 clears; does not notify
+    std::u16string selectedRowText(int id) const;                     // empty when none
     int findRowWithPrefix(int id, std::u16string_view prefix) const;  // ignoring case; -1
     void deleteRow(int id, int row);
 
-    void setFocus(int id, bool selectAll = false);         // focus, optionally selecting all text
+    void setFocus(int id, bool selectAll = false);  // focus, optionally selecting all text
     int focus() const { return focus_; }
     bool focusSelectsAll() const { return focusSelectsAll_; }
 
@@ -80,15 +80,15 @@ public:
     // edit field whose text changed waits here until the commands take it, whoever changed it
     // (typing or a command). Each field waits once, in the order of its first change: the
     // notifications read the field as it is then, so one run stands for any number of changes.
-    int takeChangedField();                                // the oldest waiting field, no longer
-                                                           // waiting; 0 when none waits
+    int takeChangedField();  // the oldest waiting field, no longer
+                             // waiting; 0 when none waits
 
-private:
+  private:
     Control& at(int id);
     std::map<int, Control> controls_;
     std::vector<int> order_;
     std::vector<int> changedFields_;
-    Control unshown_;                                      // what a change of an unknown id hits
+    Control unshown_;  // what a change of an unknown id hits
     int focus_ = 0;
     bool focusSelectsAll_ = false;
 };

@@ -8,15 +8,15 @@
 namespace tessaro {
 
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
-    virtual std::optional<std::filesystem::path> askSavePath() = 0;   // nullopt: cancelled
-    virtual std::optional<std::filesystem::path> askOpenPath() = 0;   // nullopt: cancelled
+    virtual std::optional<std::filesystem::path> askSavePath() = 0;  // nullopt: cancelled
+    virtual std::optional<std::filesystem::path> askOpenPath() = 0;  // nullopt: cancelled
 };
 
 // Answers every question with a cancellation; the state's choice until a window or test sets one.
 class CancellingFileDialogs : public FileDialogs {
-public:
+  public:
     std::optional<std::filesystem::path> askSavePath() override { return std::nullopt; }
     std::optional<std::filesystem::path> askOpenPath() override { return std::nullopt; }
 };

@@ -20,12 +20,17 @@ TEST(counterexample, names_the_first_falsifying_row_of_the_truth_table) {
     const Case cases[] = {
         {"A", "Diese Aussage ist nicht beweisbar: Sie ist falsch, wenn A falsch ist."},
         {"nA", "Diese Aussage ist nicht beweisbar: Sie ist falsch, wenn A wahr ist."},
-        {"(AsB)", "Diese Aussage ist nicht beweisbar: Sie ist falsch, wenn A wahr und B falsch ist."},
-        {"(BsA)", "Diese Aussage ist nicht beweisbar: Sie ist falsch, wenn A falsch und B wahr ist."},
+        {"(AsB)",
+         "Diese Aussage ist nicht beweisbar: Sie ist falsch, wenn A wahr und B falsch ist."},
+        {"(BsA)",
+         "Diese Aussage ist nicht beweisbar: Sie ist falsch, wenn A falsch und B wahr ist."},
         {"((AaB)s(CkD))",
-         "Diese Aussage ist nicht beweisbar: Sie ist falsch, wenn A wahr, B wahr, C wahr und D falsch ist."},
-        {"((AsB)sA)", "Diese Aussage ist nicht beweisbar: Sie ist falsch, wenn A falsch und B wahr ist."},
-        {"(DbnnC)", "Diese Aussage ist nicht beweisbar: Sie ist falsch, wenn C wahr und D falsch ist."},
+         "Diese Aussage ist nicht beweisbar: Sie ist falsch, wenn A wahr, B wahr, C wahr und D "
+         "falsch ist."},
+        {"((AsB)sA)",
+         "Diese Aussage ist nicht beweisbar: Sie ist falsch, wenn A falsch und B wahr ist."},
+        {"(DbnnC)",
+         "Diese Aussage ist nicht beweisbar: Sie ist falsch, wenn C wahr und D falsch ist."},
     };
     for (const Case& c : cases) {
         const std::optional<std::string> text = counterexampleText(c.schema);
@@ -36,8 +41,8 @@ TEST(counterexample, names_the_first_falsifying_row_of_the_truth_table) {
 
 TEST(counterexample, none_for_valid_schemas_predicate_statements_and_non_formulas) {
     for (const char* statement :
-         {"(AsA)", "(AanA)", "(((AsB)sA)sA)", "n(AknA)", "QxF(x)", "(QxF(x)sqxF(x))",
-          "(AsB", "(AsBs)", "", "nn", "(A)", "AB", "(AxB)"})
+         {"(AsA)", "(AanA)", "(((AsB)sA)sA)", "n(AknA)", "QxF(x)", "(QxF(x)sqxF(x))", "(AsB",
+          "(AsBs)", "", "nn", "(A)", "AB", "(AxB)"})
         EXPECT_FALSE(counterexampleText(statement).has_value()) << statement;
 }
 
@@ -56,10 +61,10 @@ bool valueByComponents(const FormulaText& f, const Assignment& assignment) {
     if (f[p] == 'n') return !right;
     const bool left = valueByComponents(componentOf(f, p, Left), assignment);
     switch (f[p]) {
-    case 'k': return left && right;
-    case 'a': return left || right;
-    case 's': return !left || right;
-    default: return left == right;
+        case 'k': return left && right;
+        case 'a': return left || right;
+        case 's': return !left || right;
+        default: return left == right;
     }
 }
 
@@ -82,7 +87,8 @@ TEST(counterexample, agrees_with_a_truth_table_on_random_schemas_of_up_to_four_l
             Assignment assignment;
             assignment.letters = "ABCD";
             for (int i = 0; i < 4; ++i) assignment.value[i] = ((row >> (3 - i)) & 1u) == 0;
-            ASSERT_EQ(truthValue(schema, assignment), valueByComponents(schema, assignment)) << schema;
+            ASSERT_EQ(truthValue(schema, assignment), valueByComponents(schema, assignment))
+                << schema;
             if (!valueByComponents(schema, assignment)) firstFalse = assignment;
         }
         const std::optional<Assignment> found = falsifyingAssignment(schema);

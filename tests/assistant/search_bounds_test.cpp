@@ -32,7 +32,8 @@ TEST(search_bounds, a_line_over_a_field_sized_formula_costs_hundreds_of_steps) {
     const FormulaText longStatement = std::string(32760, 'n') + "(AsA)";
     WorkSheet work(statementSheet(longStatement), 3000);
     const long before = work.steps();
-    work.enter("Wäre"_w1252, "n" + longStatement, "AR", NoLine, NoLine, NoLine, Idea::AssumeOpposite);
+    work.enter("Wäre"_w1252, "n" + longStatement, "AR", NoLine, NoLine, NoLine,
+               Idea::AssumeOpposite);
     EXPECT_GE(work.steps() - before, 200);
 
     WorkSheet shortWork(statementSheet("(AsA)"), 3000);

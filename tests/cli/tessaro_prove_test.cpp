@@ -21,7 +21,8 @@ class tessaro_prove : public fixtures::ProgramTest {
 
 TEST_F(tessaro_prove, writes_a_derivation_file_that_tessaro_check_finds_complete) {
     ASSERT_TRUE(std::filesystem::exists(Checker)) << Checker << " is not built";
-    for (const char* statement : {"(AsA)", "(((AsB)sA)sA)", "(QxF(x)bnqxnF(x))", "QxQy((x=y)b(y=x))"}) {
+    for (const char* statement :
+         {"(AsA)", "(((AsB)sA)sA)", "(QxF(x)bnqxnF(x))", "QxQy((x=y)b(y=x))"}) {
         const Outcome proof = run(Prover, {statement});
         EXPECT_EQ(proof.status, 0) << statement;
         EXPECT_EQ(proof.err, "");
@@ -60,10 +61,12 @@ TEST_F(tessaro_prove, refuses_a_statement_the_window_refuses_with_its_message) {
         const char* statement;
         const char* message;
     };
-    for (const Case& c : {Case{"(AsB", "Keine korrekte Formel"},
-                          Case{"F(S)", "in objektsprachlichen Behauptungen sind keine Parameter zulässig"},
-                          Case{"(AkF(1))", "Mitteilungszeichen für Aussagen und objektsprachliche Zeichen "
-                                           "dürfen nicht vermischt werden"}}) {
+    for (const Case& c :
+         {Case{"(AsB", "Keine korrekte Formel"},
+          Case{"F(S)", "in objektsprachlichen Behauptungen sind keine Parameter zulässig"},
+          Case{"(AkF(1))",
+               "Mitteilungszeichen für Aussagen und objektsprachliche Zeichen "
+               "dürfen nicht vermischt werden"}}) {
         const Outcome result = run(Prover, {c.statement});
         EXPECT_EQ(result.status, 2) << c.statement;
         EXPECT_EQ(result.out, "");

@@ -21,9 +21,7 @@ GameState gameAt(int level, int highest = 0) {
     return game;
 }
 
-FormulaText formulaOf(int level, int index) {
-    return FormulaText(levelOf(level).formulas[index]);
-}
+FormulaText formulaOf(int level, int index) { return FormulaText(levelOf(level).formulas[index]); }
 
 }  // namespace
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "assistant/prover.h"
+#include "commands/model_driver.h"
 #include "formula/codepage.h"
 #include "level_formulas.h"
 #include "sheet_builder.h"
-#include "commands/model_driver.h"
 
 namespace tessaro {
 namespace {
@@ -47,7 +47,8 @@ std::vector<int> restsOn(const std::vector<ProofStep>& steps, int line) {
     for (int cited : step.line.applicationLines)
         if (cited != NoLine) lines.push_back(cited);
     if (step.line.rule == "SE" || step.line.rule == "NE" || step.line.rule == "PB")
-        for (int inner = step.line.applicationLines[step.line.rule == "PB" ? 1 : 0]; inner < line; ++inner)
+        for (int inner = step.line.applicationLines[step.line.rule == "PB" ? 1 : 0]; inner < line;
+             ++inner)
             lines.push_back(inner);
     return lines;
 }
@@ -79,8 +80,7 @@ TEST_P(level_formula_proof, is_admitted_line_by_line_ends_complete_and_has_no_us
 }
 
 INSTANTIATE_TEST_SUITE_P(all_levels, level_formula_proof,
-                         ::testing::ValuesIn(fixtures::levelFormulas()),
-                         [](const auto& info) {
+                         ::testing::ValuesIn(fixtures::levelFormulas()), [](const auto& info) {
                              return "level_" + std::to_string(info.param.level) + "_formula_" +
                                     std::to_string(info.index);
                          });
@@ -130,34 +130,35 @@ const char* const Imagine = "Wäre";  // as typed, in UTF-8
 
 INSTANTIATE_TEST_SUITE_P(
     partial_proofs, continuation,
-    ::testing::Values(
-        PartialProof{"assumptions_opened_for_SE",
-                     {{"Es-gilt", "((AsB)s((BsC)s(AsC)))", "Beh"},
-                      {"Sei", "(AsB)", "AR"},
-                      {"Sei", "(BsC)", "AR"},
-                      {"Sei", "A", "AR"}},
-                     3},
-        PartialProof{"a_derived_line_is_cited",
-                     {{"Es-gilt", "(((AsB)kA)sB)", "Beh"},
-                      {"Sei", "((AsB)kA)", "AR"},
-                      {"Also", "A", "KB", {1, NoLine, NoLine}}},
-                     2},
-        PartialProof{"an_indirect_proof_begun",
-                     {{"Es-gilt", "(AanA)", "Beh"}, {Imagine, "n(AanA)", "AR"}},
-                     1},
-        PartialProof{"an_assumption_of_no_use_is_closed_first",
-                     {{"Es-gilt", "(AsA)", "Beh"}, {"Sei", "B", "AR"}, {"Also", "B", "W", {1, NoLine, NoLine}}},
-                     0},
-        PartialProof{"an_Ersatzannahme_is_worked_inside",
-                     {{"Es-gilt", "(qxF(x)sqyF(y))", "Beh"},
-                      {"Sei", "qxF(x)", "AR"},
-                      {"Sei", "F(S)", "AR"}},
-                     2},
-        PartialProof{"a_closed_section_is_left_as_it_is",
-                     {{"Es-gilt", "(AsA)", "Beh"},
-                      {"Sei", "B", "AR"},
-                      {"Also", "(BsB)", "SE", {1, 1, NoLine}}},
-                     0}),
+    ::testing::Values(PartialProof{"assumptions_opened_for_SE",
+                                   {{"Es-gilt", "((AsB)s((BsC)s(AsC)))", "Beh"},
+                                    {"Sei", "(AsB)", "AR"},
+                                    {"Sei", "(BsC)", "AR"},
+                                    {"Sei", "A", "AR"}},
+                                   3},
+                      PartialProof{"a_derived_line_is_cited",
+                                   {{"Es-gilt", "(((AsB)kA)sB)", "Beh"},
+                                    {"Sei", "((AsB)kA)", "AR"},
+                                    {"Also", "A", "KB", {1, NoLine, NoLine}}},
+                                   2},
+                      PartialProof{"an_indirect_proof_begun",
+                                   {{"Es-gilt", "(AanA)", "Beh"}, {Imagine, "n(AanA)", "AR"}},
+                                   1},
+                      PartialProof{"an_assumption_of_no_use_is_closed_first",
+                                   {{"Es-gilt", "(AsA)", "Beh"},
+                                    {"Sei", "B", "AR"},
+                                    {"Also", "B", "W", {1, NoLine, NoLine}}},
+                                   0},
+                      PartialProof{"an_Ersatzannahme_is_worked_inside",
+                                   {{"Es-gilt", "(qxF(x)sqyF(y))", "Beh"},
+                                    {"Sei", "qxF(x)", "AR"},
+                                    {"Sei", "F(S)", "AR"}},
+                                   2},
+                      PartialProof{"a_closed_section_is_left_as_it_is",
+                                   {{"Es-gilt", "(AsA)", "Beh"},
+                                    {"Sei", "B", "AR"},
+                                    {"Also", "(BsB)", "SE", {1, 1, NoLine}}},
+                                   0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(continuation, of_a_complete_proof_is_empty) {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "collections/level_table.h"
+#include "commands/model_driver.h"
 #include "formula/kinds.h"
 #include "sheet_builder.h"
-#include "commands/model_driver.h"
 
 namespace tessaro::fixtures {
 

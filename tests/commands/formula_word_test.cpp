@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "files/derivation_file.h"
 #include "commands/model_driver.h"
+#include "files/derivation_file.h"
 
 namespace tessaro {
 namespace {
@@ -46,7 +46,8 @@ TEST(formula_word, later_line_with_a_separator_is_refused) {
 TEST(formula_word, formula_behind_a_term_without_separator_is_still_admitted) {
     TessaroState state;
     EXPECT_TRUE(enter(state, "Sei", "1F(2)", "AR"));
-    const FileReading<DerivationRows> reading = parseDerivationFile(derivationFileText(state.sheet));
+    const FileReading<DerivationRows> reading =
+        parseDerivationFile(derivationFileText(state.sheet));
     ASSERT_TRUE(reading.ok());
     EXPECT_EQ(reading.content[0].formula, "1F(2)");
 }

@@ -14,7 +14,7 @@ using fixtures::shown;
 using Rows = std::vector<std::string>;
 
 class line_deletion : public ::testing::Test {
-protected:
+  protected:
     TessaroState state;
     ControlModel& window = state.window;
 

@@ -16,7 +16,7 @@ using fixtures::type;
 using Rows = std::vector<std::string>;
 
 class line_entry : public ::testing::Test {
-protected:
+  protected:
     TessaroState state;
     ControlModel& window = state.window;
 };

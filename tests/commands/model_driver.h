@@ -20,9 +20,7 @@ inline void type(TessaroState& state, int id, std::string_view utf8) {
     settle(state);
 }
 
-inline bool click(TessaroState& state, int id) {
-    return dispatch(state, id, Event::Click);
-}
+inline bool click(TessaroState& state, int id) { return dispatch(state, id, Event::Click); }
 
 // Selects a row of a list box and reports the selection change.
 inline bool select(TessaroState& state, int id, int row) {

@@ -12,7 +12,7 @@ using fixtures::enter;
 using fixtures::shown;
 
 class success_comment_in_game : public ::testing::Test {
-protected:
+  protected:
     TessaroState state;
 
     void SetUp() override {

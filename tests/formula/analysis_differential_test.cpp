@@ -27,8 +27,7 @@ void expectAgreement(const std::string& f) {
         for (int slot : {1, 2, 3})
             ASSERT_EQ(componentOf(f, p, slot), plain::componentOf(f, p, slot))
                 << "p = " << p << ", slot = " << slot;
-    for (int p : {-1, n, 100})
-        ASSERT_EQ(componentOf(f, p, Left), "") << "p = " << p;
+    for (int p : {-1, n, 100}) ASSERT_EQ(componentOf(f, p, Left), "") << "p = " << p;
     for (int slot : {0, 4})
         ASSERT_EQ(componentOf(f, 0, slot), plain::componentOf(f, 0, slot)) << "slot = " << slot;
     ASSERT_EQ(isTerm(f), plain::isTerm(f));
@@ -68,7 +67,7 @@ TEST(analysis_differential, agrees_on_random_strings_of_the_alphabet) {
 // Random formulas of every construction, then characters of any class put in, taken out
 // or swapped: ill-formed strings close to well-formed ones are where the odd cases live.
 class Mutator {
-public:
+  public:
     explicit Mutator(unsigned seed) : random_(seed) {}
 
     std::string formula(int depth) {
@@ -85,7 +84,8 @@ public:
 
     std::string term(int depth) {
         switch (depth <= 0 ? 0 : pick(5)) {
-            case 0: case 1: return std::string(1, pickFrom("xyzS07"));
+            case 0:
+            case 1: return std::string(1, pickFrom("xyzS07"));
             case 2: return pickFrom("fgh") + ("(" + term(depth - 1) + ")");
             case 3: return pickFrom("etiop") + arguments(depth - 1);
             default: return "(" + term(depth - 1) + pickFrom("+*-/!") + term(depth - 1) + ")";
@@ -111,7 +111,7 @@ public:
 
     int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
 
-private:
+  private:
     char pickFrom(std::string_view set) { return set[pick(static_cast<int>(set.size()))]; }
     std::mt19937 random_;
 };

@@ -16,16 +16,12 @@ struct PositionCase {
 
 TEST(analysis, main_sign_is_the_lowest_sign_with_its_tie_break) {
     const std::vector<PositionCase> cases = {
-        {"(AsB)", 2},
-        {"n(AknA)", 0},
-        {"QxF(x)", 0},
-        {"(QxF(x)bnqxnF(x))", 7},
-        {"((x+y)=z)", 6},
-        {"A", NoMainSign},
-        {"", NoMainSign},
-        {"(AkBkC)", NoMainSign},  // two infix signs at the lowest depth
-        {"(nAkBkC)", 5},          // f[1] is n, so each later infix sign wins
-        {"A)kB", NoMainSign},     // the sign stands at negative depth
+        {"(AsB)", 2},         {"n(AknA)", 0},
+        {"QxF(x)", 0},        {"(QxF(x)bnqxnF(x))", 7},
+        {"((x+y)=z)", 6},     {"A", NoMainSign},
+        {"", NoMainSign},     {"(AkBkC)", NoMainSign},  // two infix signs at the lowest depth
+        {"(nAkBkC)", 5},                                // f[1] is n, so each later infix sign wins
+        {"A)kB", NoMainSign},                           // the sign stands at negative depth
         {"xF(x)", 1},
     };
     for (const auto& [formula, expected] : cases)
@@ -59,11 +55,11 @@ TEST(analysis, components_around_the_main_sign) {
         {"QxF(x)", 0, Left, "L"},
         {"QxF(x)", 0, Right, "F(x)"},
         {"Qx(x=x)", 0, Right, "(x=x)"},
-        {"QaF(a)", 0, Left, ""},           // a quantifier needs a variable
+        {"QaF(a)", 0, Left, ""},  // a quantifier needs a variable
         {"QaF(a)", 0, Right, "aF(a)"},
         {"(x=y)", 2, Left, "x"},
         {"(x=y)", 2, Right, "y"},
-        {"AsB", 1, Left, ""},              // no opening bracket
+        {"AsB", 1, Left, ""},  // no opening bracket
         {"F(x)", 0, Left, "x"},
         {"F(x)", 0, Middle, "x"},
         {"F(x)", 0, Right, "x"},
@@ -77,12 +73,12 @@ TEST(analysis, components_around_the_main_sign) {
         {"e(x,y)", 0, Left, ""},
         {"e(x,y,z,w)", 0, Left, ""},
         {"e(x,y,z,w)", 0, Right, ""},
-        {"E(x", 0, Right, "(x"},           // no closing bracket: cut like any prefix sign
+        {"E(x", 0, Right, "(x"},  // no closing bracket: cut like any prefix sign
         {"xF(x)", 1, Left, "x"},
         {"xnA", 1, Left, ""},
         {"(AsB)", NoMainSign, Left, ""},
         {"(AsB)", 4, Right, ""},
-        {"(AsB)", 7, Right, ""},           // beyond the string
+        {"(AsB)", 7, Right, ""},  // beyond the string
         {"(AsB)", -1, Left, ""},
     };
     for (const auto& [formula, position, slot, expected] : cases)
@@ -108,7 +104,7 @@ TEST(analysis, well_formed_formulas) {
         {"T(x,y,z)", true},
         {"(LsL)", true},
         {"QxQyQz(((x=y)k(y=z))s(x=z))", true},
-        {"xF(x)", true},   // a term before a one-place predication passes as its Left component
+        {"xF(x)", true},  // a term before a one-place predication passes as its Left component
         {"1F(2)", true},
         {"AsB", false},
         {"(A s B)", false},
@@ -129,9 +125,9 @@ TEST(analysis, well_formed_formulas) {
 
 TEST(analysis, terms) {
     const std::vector<TruthCase> cases = {
-        {"x", true},  {"7", true},      {"S", true},        {"f(x)", true},      {"(x+y)", true},
-        {"e(x,y,z)", true},             {"((x+y)*z)", true}, {"x+y", false},     {"e(x,y)", false},
-        {"", false},  {"A", false},     {"a", false},       {"f(x", false},
+        {"x", true},        {"7", true},         {"S", true},    {"f(x)", true},    {"(x+y)", true},
+        {"e(x,y,z)", true}, {"((x+y)*z)", true}, {"x+y", false}, {"e(x,y)", false}, {"", false},
+        {"A", false},       {"a", false},        {"f(x", false},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(isTerm(text), expected) << text;
 }

@@ -22,8 +22,8 @@ TEST(codepage, windows1252_high_bytes_map_to_their_characters) {
 
 TEST(codepage, characters_outside_windows1252_become_a_question_mark) {
     EXPECT_EQ(utf16ToWindows1252(u"A\u2192B"), "A?B");
-    EXPECT_EQ(utf16ToWindows1252(u"\u0080\u009F"), "??");          // C1 controls not in 1252
-    EXPECT_EQ(utf16ToWindows1252(u"x\U0001F600y"), "x?y");          // one character, one substitute
+    EXPECT_EQ(utf16ToWindows1252(u"\u0080\u009F"), "??");   // C1 controls not in 1252
+    EXPECT_EQ(utf16ToWindows1252(u"x\U0001F600y"), "x?y");  // one character, one substitute
     EXPECT_EQ(utf16ToWindows1252(std::u16string(u"\xD800x\xDC00", 3)), "?x?");  // lone surrogates
     EXPECT_EQ(utf8ToWindows1252("Gr\xC3\xBC\xC3\x9F \xE2\x86\x92"), "Gr\xFC\xDF ?");
 }
@@ -43,13 +43,15 @@ struct MalformedCase {
 
 TEST(codepage, malformed_utf8_gives_one_replacement_per_broken_piece) {
     const std::vector<MalformedCase> cases = {
-        {"W\xE4re", u"W\uFFFDre"},                      // a Windows-1252 byte in UTF-8
-        {"\x80\xBF", u"\uFFFD\uFFFD"},                  // stray continuation bytes
-        {"\xE2\x86", u"\uFFFD"},                        // cut off at the end
-        {"\xE2\x86" "A", u"\uFFFDA"},                   // cut off before a character
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},                  // overlong "/"
-        {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},        // overlong, three bytes
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},        // an encoded surrogate
+        {"W\xE4re", u"W\uFFFDre"},      // a Windows-1252 byte in UTF-8
+        {"\x80\xBF", u"\uFFFD\uFFFD"},  // stray continuation bytes
+        {"\xE2\x86", u"\uFFFD"},        // cut off at the end
+        {"\xE2\x86"
+         "A",
+         u"\uFFFDA"},                                       // cut off before a character
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong "/"
+        {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},            // overlong, three bytes
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
         {"\xF5\xFF", u"\uFFFD\uFFFD"},
     };

@@ -21,19 +21,19 @@ TEST(kinds, free_variables_are_listed_once_per_free_occurrence_in_order) {
         {"(x=x)", "xx"},
         {"(F(x)kG(y))", "xy"},
         {"Qx(F(x)kG(y))", "y"},
-        {"(QxF(x)kG(x))", "x"},   // the second x is outside the scope
+        {"(QxF(x)kG(x))", "x"},  // the second x is outside the scope
         {"n(x=y)", "xy"},
         {"F(f(x))", "x"},
         {"E(x,y,z)", "xyz"},
-        {"(S=x)", "x"},           // parameters are never reported
+        {"(S=x)", "x"},  // parameters are never reported
         {"(1=2)", ""},
         {"A", ""},
         {"L", ""},
         {"", ""},
-        {"QxQx(y=x)", "y"},       // x is bound twice, y stays free
+        {"QxQx(y=x)", "y"},  // x is bound twice, y stays free
         {"qyQx(F(y)s(x=z))", "z"},
-        {"QaF(a)", ""},           // a is no variable letter
-        {"f(F(x))", "xx"},        // a one-place letter reads its argument as both components
+        {"QaF(a)", ""},     // a is no variable letter
+        {"f(F(x))", "xx"},  // a one-place letter reads its argument as both components
         {"f(f(F(x)))", "xxxx"},
     };
     for (const auto& [formula, expected] : cases)

@@ -51,13 +51,24 @@ TEST(notation, number_text_is_read_back_whole_or_not_at_all) {
         int value;
     };
     const Case cases[] = {
-        {"0", true, 0},           {"42", true, 42},           {"-3", true, -3},
-        {"007", true, 7},         {"-0", true, 0},            {"2147483647", true, 2147483647},
+        {"0", true, 0},
+        {"42", true, 42},
+        {"-3", true, -3},
+        {"007", true, 7},
+        {"-0", true, 0},
+        {"2147483647", true, 2147483647},
         {"-2147483648", true, -2147483647 - 1},
-        {"2147483648", false, 0}, {"-2147483649", false, 0},  {"", false, 0},
-        {"-", false, 0},          {"+5", false, 0},           {" 5", false, 0},
-        {"5 ", false, 0},         {"0x10", false, 0},         {"1e3", false, 0},
-        {"12a", false, 0},        {"--1", false, 0},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"+5", false, 0},
+        {" 5", false, 0},
+        {"5 ", false, 0},
+        {"0x10", false, 0},
+        {"1e3", false, 0},
+        {"12a", false, 0},
+        {"--1", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -74,8 +85,8 @@ TEST(notation, preview_shows_the_field_as_it_will_be_stored) {
     EXPECT_EQ(formulaPreviewText(u"AsB"), u"A\u2192B");
     EXPECT_EQ(formulaPreviewText(u"(A s B)"), u"(A \u2192 B)");
     EXPECT_EQ(formulaPreviewText(u"\u00E4\u20AC"), u"\u00E4\u0080");  // bytes E4, 80 by their codes
-    EXPECT_EQ(formulaPreviewText(u"A\u2192B"), u"A?B");            // a typed glyph is no letter
-    EXPECT_EQ(formulaPreviewText(u"x\U0001F600y"), u"x?y");        // one substitute per character
+    EXPECT_EQ(formulaPreviewText(u"A\u2192B"), u"A?B");               // a typed glyph is no letter
+    EXPECT_EQ(formulaPreviewText(u"x\U0001F600y"), u"x?y");  // one substitute per character
 }
 
 }  // namespace

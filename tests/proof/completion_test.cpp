@@ -86,7 +86,10 @@ TEST(completion, line_0_names_the_kind_of_text) {
     };
     const std::vector<Case> cases = {
         {{"Es-gilt", "(AsB)", "Beh"}, ProofKind::Beweisschema, "Beweisschema", "Aussagenschema:"},
-        {{"Sei", "(AsB)", "AR"}, ProofKind::Ableitungsschema, "Ableitungsschema", "Aussagenschema:"},
+        {{"Sei", "(AsB)", "AR"},
+         ProofKind::Ableitungsschema,
+         "Ableitungsschema",
+         "Aussagenschema:"},
         {{"Es-gilt", "QxF(x)", "Beh"}, ProofKind::Beweis, "Beweis", "Aussage:"},
         {{"Da", "QxF(x)", "Anz"}, ProofKind::Ableitung, "Ableitung", "Aussage:"},
         {{"Da", "F(S)", "Anz"}, std::nullopt, "", ""},

@@ -77,9 +77,7 @@ QStringList rowsOf(const QListWidget* list) {
     return rows;
 }
 
-void DialogFixture::initTestCase() {
-    qtTestHandler = qInstallMessageHandler(withoutSizeHintNoise);
-}
+void DialogFixture::initTestCase() { qtTestHandler = qInstallMessageHandler(withoutSizeHintNoise); }
 
 void DialogFixture::init() {
     window_ = std::make_unique<CTessaroDlg>();
@@ -103,9 +101,7 @@ void DialogFixture::typeInto(int id, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-void DialogFixture::click(int id) {
-    QTest::mouseClick(widget(id), Qt::LeftButton);
-}
+void DialogFixture::click(int id) { QTest::mouseClick(widget(id), Qt::LeftButton); }
 
 void DialogFixture::clickRow(int listId, int row) {
     auto* list = widget<QListWidget>(listId);
@@ -143,8 +139,6 @@ void DialogFixture::enterLine(const QString& performator, const QString& formula
     click(ids::EnterButton);
 }
 
-QString DialogFixture::shown(int id) const {
-    return widget<QLabel>(id)->text();
-}
+QString DialogFixture::shown(int id) const { return widget<QLabel>(id)->text(); }
 
 }  // namespace tessaro

@@ -4,9 +4,9 @@
 #include <QPixmap>
 #include <QTextStream>
 
-#include "window/control_ids.h"
 #include "commands/event_table.h"
 #include "qt/tessaro_dlg.h"
+#include "window/control_ids.h"
 
 namespace {
 

@@ -37,25 +37,13 @@ void StartupAndLayoutTest::every_control_has_a_widget_of_its_kind() {
         QCOMPARE(window_->control(id), shownWidget);
         const char* expected = "";
         switch (window_->state().window.control(id).kind) {
-            case ControlKind::Static:
-                expected = "QLabel";
-                break;
+            case ControlKind::Static: expected = "QLabel"; break;
             case ControlKind::Edit:
-            case ControlKind::IntegerEdit:
-                expected = "QLineEdit";
-                break;
-            case ControlKind::Button:
-                expected = "QPushButton";
-                break;
-            case ControlKind::CheckBox:
-                expected = "QCheckBox";
-                break;
-            case ControlKind::ListBox:
-                expected = "QListWidget";
-                break;
-            case ControlKind::ComboBox:
-                expected = "QComboBox";
-                break;
+            case ControlKind::IntegerEdit: expected = "QLineEdit"; break;
+            case ControlKind::Button: expected = "QPushButton"; break;
+            case ControlKind::CheckBox: expected = "QCheckBox"; break;
+            case ControlKind::ListBox: expected = "QListWidget"; break;
+            case ControlKind::ComboBox: expected = "QComboBox"; break;
         }
         QCOMPARE(shownWidget->metaObject()->className(), expected);
     }

@@ -30,9 +30,7 @@ void expectVerdict(const Case& c, void (*block)(RuleContext&)) {
     EXPECT_EQ(line.message, c.message) << c.name;
 }
 
-ProofSheet premise(const char* formula) {
-    return sheetOf({{"Da", formula, "Anz"}});
-}
+ProofSheet premise(const char* formula) { return sheetOf({{"Da", formula, "Anz"}}); }
 
 FormulaText chainOfFx(int n, char term) {
     const FormulaText atom = std::string("F(") + term + ")";
