@@ -1,8 +1,10 @@
 #include "rules/occurrence_table.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "formula/analysis.h"
+#include "formula/kinds.h"
 #include "formula/sign_classes.h"
 #include "sheet/availability.h"
 
@@ -12,31 +14,6 @@ namespace {
 bool isQuantifier(char c) { return signs::is(c, signs::Quantifier); }
 bool isFunctionLetter(char c) {
     return signs::is(c, signs::OnePlaceFunction | signs::ThreePlaceFunction);
-}
-// A sign that the scope of a quantifier may run through before its bracketed or atomic end.
-bool isFormulaStart(char c) {
-    return signs::is(c, signs::Negator | signs::Quantifier | signs::OnePlacePredicate |
-                            signs::ThreePlacePredicate | signs::Variable);
-}
-
-// The last index of the scope of the quantifier whose variable stands at index i of x:
-// a run of prefix signs and variables, then one bracketed or predicate part.
-int scopeEnd(const FormulaText& x, int i) {
-    const int n = static_cast<int>(x.size());
-    int depth = 0;
-    do {
-        if (++i >= n) return n - 1;
-        if (x[i] == '(') ++depth;
-        if (x[i] == ')') --depth;
-    } while (depth != 0 || isFormulaStart(x[i]));
-    return i;
-}
-
-// Whether a quantifier of the scope binds variable w at index m.
-bool boundAt(const FormulaText& scope, int m, char w) {
-    for (int j = 0; j + 1 < std::min(m, static_cast<int>(scope.size())); ++j)
-        if (isQuantifier(scope[j]) && scope[j + 1] == w && m <= scopeEnd(scope, j + 1)) return true;
-    return false;
 }
 
 bool holdsAt(const FormulaText& f, int m, const FormulaText& part) {
@@ -56,17 +33,17 @@ OccurrenceTable buildOccurrenceTable(const FormulaText& quantification) {
     const char v = quantification[p + 1];
     const FormulaText scope = componentOf(quantification, p, Right);
 
+    // The free places are those the closedness test finds free in the scope: a letter that an
+    // inner quantifier binds again is not one, however that quantifier's scope is written.
+    const std::vector<int> binders = bindingQuantifiers(scope);
     int used = 0;
     for (int i = 0; i < static_cast<int>(scope.size()); ++i) {
-        if (scope[i] != v) continue;
-        if (i >= 1 && isQuantifier(scope[i - 1])) {
-            i = scopeEnd(scope, i);  // v is bound again in there
-        } else if (used == OccurrenceSlots) {
+        if (scope[i] != v || binders[i] != FreeOccurrence) continue;
+        if (used == OccurrenceSlots) {
             table.overflowed = true;
             break;
-        } else {
-            table.slots[used++] = i;
         }
+        table.slots[used++] = i;
     }
     return table;
 }
@@ -95,12 +72,21 @@ bool isInstanceOf(const OccurrenceTable& table, const FormulaText& candidate,
     return c == scope;
 }
 
+// Each variable of the term is tried at all the places at once; a variable letter in the
+// place of another leaves every main sign and component where it was, so the closedness
+// reading of the scope says whether a quantifier there would bind it.
 bool termStaysFree(const OccurrenceTable& table, const FormulaText& term,
                    const FormulaText& scope) {
-    for (int m : table.slots) {
-        if (m == EmptySlot) break;
-        for (char w : term)
-            if (isVariableLetter(w) && boundAt(scope, m, w)) return false;
+    const int n = static_cast<int>(scope.size());
+    for (std::size_t k = 0; k < term.size(); ++k) {
+        const char w = term[k];
+        if (!isVariableLetter(w) || term.find(w) < k) continue;
+        FormulaText probe = scope;
+        for (int m : table.slots)
+            if (m != EmptySlot && m < n) probe[m] = w;
+        const std::vector<int> binders = bindingQuantifiers(probe);
+        for (int m : table.slots)
+            if (m != EmptySlot && m < n && binders[m] >= 0) return false;
     }
     return true;
 }

@@ -36,6 +36,21 @@ void expectAgreement(const std::string& f) {
     // A term in the place of a formula doubles its letters; the list stops at the length of f.
     ASSERT_EQ(freeVariables(f, ""), plain::freeVariables(f, "").substr(0, f.size()));
     ASSERT_EQ(freeVariables(f, "xc"), plain::freeVariables(f, "xc").substr(0, f.size()));
+
+    // The binding of each index is the closedness reading: a bound letter points back to a
+    // quantifier of that letter, and the free ones, in order, are what the plain walk lists
+    // (which repeats letters only under a one-place function letter).
+    const std::vector<int> binders = bindingQuantifiers(f);
+    ASSERT_EQ(binders.size(), f.size());
+    std::string free;
+    for (int i = 0; i < n; ++i) {
+        if (binders[i] == FreeOccurrence) free += f[i];
+        if (binders[i] < 0) continue;
+        ASSERT_LT(binders[i] + 1, i) << "i = " << i;
+        ASSERT_TRUE(f[binders[i]] == 'Q' || f[binders[i]] == 'q') << "i = " << i;
+        ASSERT_EQ(f[binders[i] + 1], f[i]) << "i = " << i;
+    }
+    if (f.find_first_of("fgh") == std::string::npos) ASSERT_EQ(free, plain::freeVariables(f, ""));
 }
 
 // One character of each class, plus the ones the procedures test by name.

@@ -50,6 +50,35 @@ TEST(kinds, doubled_free_variables_stop_at_the_length_of_the_formula) {
     EXPECT_EQ(freeVariables(f, ""), std::string(f.size(), 'x'));
 }
 
+// The binding of every index drawn as one character: "." no variable occurrence, "-" free,
+// a digit the index of the quantifier that binds the letter there.
+std::string bindingPicture(const std::string& formula) {
+    std::string picture;
+    for (int binder : bindingQuantifiers(formula))
+        picture += binder == NoOccurrence     ? '.'
+                   : binder == FreeOccurrence ? '-'
+                                              : static_cast<char>('0' + binder);
+    return picture;
+}
+
+TEST(kinds, each_variable_occurrence_is_bound_by_the_quantifier_the_closedness_test_sees) {
+    const std::vector<TextCase> cases = {
+        {"QxF(x)", "....0."},
+        {"(QxF(x)kG(x))", ".....1....-.."},  // the second x is outside the scope
+        {"QxQx(y=x)", ".....-.2."},          // the inner quantifier binds x again
+        {"qyQx(F(y)s(x=z))", ".......0...2.-.."},
+        {"E(x,y,z)", "..-.-.-."},
+        {"qy1F(y)", ".....0."},  // a term before a one-place letter stays inside the scope
+        {"Qxqy1F(x)", ".......0."},
+        {"qx(x+1)F(x)", "...0.....0."},
+        {"f(F(x))", "....-.."},  // the one argument of both components
+        {"QaF(a)", "......"},    // a is no variable letter
+        {"", ""},
+    };
+    for (const auto& [formula, picture] : cases)
+        EXPECT_EQ(bindingPicture(formula), picture) << formula;
+}
+
 TEST(kinds, unbound_variable_letters_keep_every_occurrence) {
     EXPECT_EQ(unboundVariableLetters("E(x,y,x)", "y"), "xx");
     EXPECT_EQ(unboundVariableLetters("(S=7)", ""), "");

@@ -43,6 +43,10 @@ TEST(occurrence_table, records_the_free_places_of_the_bound_variable_in_the_scop
         {"QxF(S)", {}},
         {"Qx(QxF(x)kG(x))", {10}},  // the inner quantifier binds x again
         {"Qx(qx(F(x)kG(x))sH(x))", {17}},
+        {"Qxqx1F(x)", {}},  // the inner scope runs on past a term before a one-place letter
+        {"Qxqx(x+1)F(x)", {}},
+        {"QxqySF(x)", {5}},
+        {"Qx(qy1F(y)kG(x))", {11}},
         {"nQxF(x)", {}},  // no quantification: nothing bound
         {"", {}},
     };
@@ -112,16 +116,32 @@ TEST(occurrence_table, instance_means_the_variable_comes_back_at_every_recorded_
 }
 
 TEST(occurrence_table, a_variable_put_in_under_a_quantifier_of_the_scope_is_captured) {
-    const FormulaText scope = "qy(xRy)";
-    const OccurrenceTable table = buildOccurrenceTable("Qx" + scope);
-    EXPECT_FALSE(termStaysFree(table, "y", scope));
-    EXPECT_FALSE(termStaysFree(table, "f(y)", scope));
-    EXPECT_TRUE(termStaysFree(table, "S", scope));
-    EXPECT_TRUE(termStaysFree(table, "z", scope));
+    struct Case {
+        FormulaText scope;  // of a quantification over x
+        FormulaText term;
+        bool staysFree;
+    };
+    const Case cases[] = {
+        {"qy(xRy)", "y", false},
+        {"qy(xRy)", "f(y)", false},
+        {"qy(xRy)", "S", true},
+        {"qy(xRy)", "z", true},
+        // The term before a one-place letter lies in the scope of qy.
+        {"qy1F(x)", "y", false},
+        {"qy(y+1)F(x)", "y", false},
+        {"qy(y+1)F(x)", "(z+y)", false},
+        {"qySF(x)", "y", false},
+        {"qy1F(x)", "z", true},
+        // Outside the scope of qy.
+        {"(qyF(y)kG(x))", "y", true},
+        {"(qy1F(y)kG(x))", "y", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(termStaysFree(buildOccurrenceTable("Qx" + c.scope), c.term, c.scope), c.staysFree)
+            << c.scope << " " << c.term;
+    const OccurrenceTable table = buildOccurrenceTable("Qxqy(xRy)");
     EXPECT_TRUE(
         termStaysFree(table, "y", "q"));  // a scope too short for the place is not read past
-    const FormulaText outside = "(qyF(y)kG(x))";
-    EXPECT_TRUE(termStaysFree(buildOccurrenceTable("Qx" + outside), "y", outside));
 }
 
 TEST(occurrence_table, absence_looks_at_the_signs_of_the_term) {

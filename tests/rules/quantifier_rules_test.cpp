@@ -105,6 +105,8 @@ TEST(quantifier_rules, ue_generalises_only_over_a_fresh_parameter) {
         ue("compound term", premise("F(f(S))"), "QxF(x)", "der ersetzte Term ist kein Parameter"),
         ue("digit", premise("F(0)"), "QxF(x)", "der ersetzte Term ist kein Parameter"),
         ue("other scope", premise("F(S)"), "QxG(x)", mismatch),
+        // qx binds x also after the term before F: the conclusion has no free x to generalise.
+        ue("inner quantifier", premise("qx(x+1)F(S)"), "Qxqx(x+1)F(x)", mismatch),
         ue("partial", premise("(F(S)sG(S))"), "Qx(F(x)sG(S))",
            "der Parameter ist Teilterm der Folgerung"),
         ue("open assumption", sheetOf({{"Sei", "F(S)", "AR"}}), "QxF(x)", inAssumption),
@@ -145,6 +147,9 @@ TEST(quantifier_rules, pe_generalises_some_occurrences_of_a_parameter) {
         pe("F(f(S))", "qxF(x)", "der ersetzte Term ist kein Parameter"),
         pe("F(0)", "qxF(x)", "der ersetzte Term ist kein Parameter"),
         pe("F(S)", "qxG(x)",
+           "die partikularquantifizierte Formel der Folgerung stimmt nicht mit der Formel in "
+           "Anwendunszeile 0 überein"_w1252),
+        pe("Qx1F(S)", "qxQx1F(x)",
            "die partikularquantifizierte Formel der Folgerung stimmt nicht mit der Formel in "
            "Anwendunszeile 0 überein"_w1252),
     };
