@@ -4,8 +4,12 @@
 #include <string>
 
 #include "byte_stream.h"
+#include "commands/strict_checking.h"
 #include "files/derivation_file.h"
+#include "files/file_encoding.h"
+#include "formula/codepage.h"
 #include "fuzz_check.h"
+#include "proof/line_check.h"
 #include "row_decoder.h"
 #include "state_invariants.h"
 #include "temp_file_dialogs.h"
@@ -48,10 +52,29 @@ void checkFormat(const std::string& bytes) {
     }
     const ProofSheet sheet = sheetOf(reading.content);
     const std::string written = derivationFileText(sheet);
-    const FileReading<DerivationRows> again = parseDerivationFile(written);
+    FUZZ_CHECK(isUtf8FileText(bytes) || !isUtf8FileText(written));
+    // A file read as Windows-1252 reads back from the very bytes written. One read as UTF-8
+    // does when it goes back to disk as UTF-8: its Windows-1252 bytes may happen to be UTF-8
+    // themselves ("Ã¤" would come back as "ä").
+    const FileReading<DerivationRows> again =
+        parseDerivationFile(isUtf8FileText(bytes) ? windows1252ToUtf8(written) : written);
     FUZZ_CHECK(again.ok());
     FUZZ_CHECK(sameRows(sheetOf(again.content), sheet));
     FUZZ_CHECK(derivationFileText(sheetOf(again.content)) == written);
+}
+
+// The sheet a load makes of the rows: each entered through the line check, up to the first it
+// refuses.
+ProofSheet enteredSheet(const TessaroState& state, const DerivationRows& rows) {
+    ProofSheet sheet;
+    sheet.clearSheet();
+    for (const ProofLine& row : rows) {
+        LineVerdict verdict = checkLine(sheet, row, sheet.lineCount, strictCollections(state));
+        if (!verdict.admitted) break;
+        verdict.line.message.clear();
+        putOnSheet(sheet, sheet.lineCount, verdict);
+    }
+    return sheet;
 }
 
 // Loads the file into a window that already holds a proof, then deletes, enters, saves and
@@ -74,8 +97,11 @@ void checkCommands(const std::string& bytes) {
     ProofSheet before = state.sheet;
     dispatch(state, ids::LoadDerivationButton, Event::Click);
     fuzz::checkState(state);
-    FUZZ_CHECK(sameRows(state.sheet, reading.ok() ? sheetOf(reading.content) : before));
-    FUZZ_CHECK(state.notices.empty() == reading.ok());
+    const ProofSheet expected = reading.ok() ? enteredSheet(state, reading.content) : before;
+    FUZZ_CHECK(sameRows(state.sheet, expected));
+    const bool everyRow =
+        reading.ok() && expected.lineCount == static_cast<int>(reading.content.size());
+    FUZZ_CHECK(state.notices.empty() == everyRow);
 
     const int count = state.sheet.lineCount;
     if (count > 1) {

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "commands/list_commands.h"
+#include "files/file_encoding.h"
 #include "files/list_file.h"
+#include "formula/analysis.h"
+#include "formula/kinds.h"
 #include "fuzz_check.h"
 #include "row_decoder.h"
 #include "state_invariants.h"
@@ -35,7 +38,14 @@ void checkFormat(const std::string& bytes) {
     }
     for (int points : content.levelPoints) FUZZ_CHECK(points >= 0);
 
+    // Entries are formulas of the notation, ASCII alone, so no file read has anything to lose
+    // by being written back in Windows-1252.
+    for (const std::vector<FormulaText>* entries : {&content.schemas, &content.theorems})
+        for (const FormulaText& entry : *entries)
+            FUZZ_CHECK(isWellFormedFormula(entry) &&
+                       isPropositionalSchema(entry) == (entries == &content.schemas));
     const std::string written = listFileText(content);
+    FUZZ_CHECK(!isUtf8FileText(written));
     const FileReading<ListFileContent> again = parseListFile(written);
     FUZZ_CHECK(again.ok());
     FUZZ_CHECK(again.content == content);

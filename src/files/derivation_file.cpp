@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "files/file_encoding.h"
 #include "files/file_texts.h"
 #include "files/text_file.h"
 #include "formula/notation.h"
@@ -33,7 +34,9 @@ FileReading<DerivationRows> parseDerivationFile(std::string_view bytes) {
     auto refuse = [](std::string problem) {
         return FileReading<DerivationRows>{{}, std::move(problem)};
     };
-    WordReader words(bytes);
+    const FileReading<std::string> text = windows1252FileText(bytes);
+    if (!text.ok()) return refuse(text.problem);
+    WordReader words(text.content);
 
     const std::string_view countWord = words.next();
     if (countWord.empty()) return refuse(file_texts::Empty);

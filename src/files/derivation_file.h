@@ -3,7 +3,8 @@
 //
 // Layout, Windows-1252 bytes, each value followed by CR LF:
 //   lineCount, then per row: available ("1"/"0"), performator, formula, rule, three slots.
-// The reader takes CR, LF, blanks and tabs alike as separators and each text as one word.
+// The reader takes CR, LF, blanks and tabs alike as separators and each text as one word; it
+// reads a file saved from a UTF-8 editor as well (files/file_encoding.h).
 #pragma once
 
 #include <filesystem>

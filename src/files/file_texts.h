@@ -27,11 +27,28 @@ inline const std::string& FolderNotWritable =
     "Im Ordner der Datei lässt sich nicht schreiben."_w1252;
 inline const std::string& WritingFailed = "Beim Schreiben ist ein Fehler aufgetreten."_w1252;
 inline const std::string& CannotReplace = "Die Datei lässt sich nicht ersetzen."_w1252;
+inline const std::string& DiskFull = "Auf dem Datenträger ist nicht genug Platz."_w1252;
+inline const std::string& SyncFailed =
+    "Beim Übertragen auf den Datenträger ist ein Fehler aufgetreten."_w1252;
+inline const std::string& PermissionsNotKept =
+    "Die Zugriffsrechte der Datei lassen sich nicht übernehmen."_w1252;
+inline const std::string& LinkUnresolvable =
+    "Die symbolische Verknüpfung lässt sich nicht auflösen."_w1252;
 
 // ---- What a reader finds wrong (a problem, Windows-1252) ----
 // `what` names the value in the reader's words, as the functions below give it.
 
 inline const std::string& Empty = "Sie ist leer."_w1252;
+
+// A file read as UTF-8 that holds a character outside Windows-1252, written as U+ and at least
+// four hexadecimal digits, since the message itself cannot show it.
+inline std::string notInWindows1252(int line, char32_t character) {
+    std::string digits;
+    for (char32_t rest = character; rest > 0 || digits.size() < 4; rest >>= 4)
+        digits.insert(digits.begin(), "0123456789ABCDEF"[rest & 0xF]);
+    return "Zeile " + numberText(line) + " enthält das Zeichen U+"_w1252 + digits +
+           ", das es in Windows-1252 nicht gibt.";
+}
 
 // „word“ for a message, cut short so that a long broken line cannot flood the notice.
 inline std::string quoted(std::string_view word) {
@@ -62,6 +79,9 @@ inline const std::string& AnInteger = "einer ganzen Zahl"_w1252;
 inline const std::string& ACollectionCount = "einer ganzen Zahl von 0 bis 99"_w1252;
 inline const std::string& ALevel = "einer ganzen Zahl von 1 bis 8"_w1252;
 inline const std::string& APointCount = "einer ganzen Zahl ab 0"_w1252;
+inline const std::string& ASchema = "eines Aussagenschemas"_w1252;
+inline const std::string& ATheorem =
+    "einer geschlossenen objektsprachlichen Formel ohne Parameter"_w1252;
 
 // The derivation file: its first line, its end, and the seven values of a row.
 

@@ -2,8 +2,12 @@
 
 #include <climits>
 
+#include "files/file_encoding.h"
 #include "files/file_texts.h"
 #include "files/text_file.h"
+#include "formula/kinds.h"
+#include "proof/line_check.h"
+#include "sheet/performators.h"
 
 namespace tessaro {
 namespace {
@@ -21,6 +25,29 @@ void appendCollection(std::string& text, const std::vector<FormulaText>& entries
 }
 
 // ---- Reading ----
+
+// What an entry of one collection must be, and how a message names it.
+struct EntryKind {
+    bool schema;                 // a proposition schema, or any other statement
+    std::string (*name)(int);    // the entry by its number, from 1
+    const std::string& instead;  // what should have stood in a wrong entry's place
+};
+
+const EntryKind Schemas = {true, file_texts::schemaEntry, file_texts::ASchema};
+const EntryKind Theorems = {false, file_texts::theoremEntry, file_texts::ATheorem};
+
+// Only what collecting can have taken: the statement of a proof, a line 0 "Es-gilt" that the
+// line check admits; a proposition schema goes into the schema collection, every other
+// statement into the theorem collection. A wrong entry would otherwise prepare a line that
+// looks ready to be entered.
+bool isCollectable(const FormulaText& entry, const EntryKind& kind) {
+    static const ProofSheet empty;
+    ProofLine statement;
+    statement.performator = performators::EsGilt;
+    statement.formula = entry;
+    statement.rule = "Beh";
+    return checkLine(empty, statement, 0).admitted && isPropositionalSchema(entry) == kind.schema;
+}
 
 // Reads value after value; the first fault is kept as the problem and ends the reading.
 class ListFileParser {
@@ -42,24 +69,26 @@ class ListFileParser {
         return true;
     }
 
-    bool formula(const std::string& what, FormulaText& formula) {
+    bool entry(const std::string& what, const EntryKind& kind, FormulaText& entry) {
         const std::string_view word = words_.next();
         if (word.empty()) return missing(what);
         anyWord_ = true;
         if (word.size() > MaxFormulaBytes)
             return fail(file_texts::lineTooLong(words_.wordLine(), what));
-        formula.assign(word);
+        entry.assign(word);
+        if (!isCollectable(entry, kind))
+            return fail(file_texts::lineHolds(words_.wordLine(), word, kind.instead, what));
         return true;
     }
 
-    bool collection(const std::string& countName, std::string (*entryName)(int),
+    bool collection(const std::string& countName, const EntryKind& kind,
                     std::vector<FormulaText>& entries) {
         int count = 0;
         if (!number(countName, 0, MaxListEntries, file_texts::ACollectionCount, count))
             return false;
         entries.resize(count);
         for (int i = 0; i < count; ++i)
-            if (!formula(entryName(i + 1), entries[i])) return false;
+            if (!entry(kind.name(i + 1), kind, entries[i])) return false;
         return true;
     }
 
@@ -107,9 +136,11 @@ std::string listFileText(const ListFileContent& content) {
 FileReading<ListFileContent> parseListFile(std::string_view bytes) {
     FileReading<ListFileContent> reading;
     ListFileContent& content = reading.content;
-    ListFileParser parser(bytes);
-    if (!parser.collection(file_texts::SchemaCount, file_texts::schemaEntry, content.schemas) ||
-        !parser.collection(file_texts::TheoremCount, file_texts::theoremEntry, content.theorems) ||
+    const FileReading<std::string> text = windows1252FileText(bytes);
+    if (!text.ok()) return {{}, text.problem};
+    ListFileParser parser(text.content);
+    if (!parser.collection(file_texts::SchemaCount, Schemas, content.schemas) ||
+        !parser.collection(file_texts::TheoremCount, Theorems, content.theorems) ||
         !parser.levels(content.levelPoints))
         return {{}, parser.problem()};
     return reading;

@@ -2,7 +2,8 @@
 //
 //   S, then S schemas; T, then T theorems; H (highest level), then the points of levels 1 to H.
 //
-// Written in Windows-1252 with CR LF; read with CR, LF, blanks and tabs as separators alike.
+// Written in Windows-1252 with CR LF; read with CR, LF, blanks and tabs as separators alike,
+// from a UTF-8 file as well (files/file_encoding.h).
 #pragma once
 
 #include <filesystem>
@@ -32,7 +33,9 @@ struct ListFileContent {
 // The bytes of the file.
 std::string listFileText(const ListFileContent& content);
 
-// The content, or what is wrong: the whole file is checked before a value counts. Reading
+// The content, or what is wrong: the whole file is checked before a value counts, and every
+// entry must be what collecting could have taken into its collection: the statement a proof
+// may have, a proposition schema among the schemas, any other among the theorems. Reading
 // names the file system's problem as well.
 FileReading<ListFileContent> parseListFile(std::string_view bytes);
 FileReading<ListFileContent> readListFile(const std::filesystem::path& path);

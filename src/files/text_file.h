@@ -18,9 +18,13 @@ inline constexpr std::uintmax_t MaxFileBytes = 16u << 20;  // far above any file
 FileReading<std::string> readWholeFile(const std::filesystem::path& path);  // the bytes; only a
                                                                             // regular file, at
                                                                             // most MaxFileBytes
-std::string replaceFileContents(const std::filesystem::path& path,  // "" or the problem; the old
-                                std::string_view bytes);            // file stays whole on failure
-std::u16string pathText(const std::filesystem::path& path);         // the path as a notice shows it
+std::u16string pathText(const std::filesystem::path& path);  // the path as a notice shows it
+
+// Writes the bytes in place of the file: "" or the problem. The old file stays whole on any
+// failure and no temporary file is left; on success the new contents are synced to the disk,
+// with the old file's permissions (a new file's follow the umask), and a symbolic link is
+// written through, so it still leads to the same, now replaced file.
+std::string replaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
 // Words between separators (blank, tab, CR, LF). LF, and CR not followed by LF, end a line.
 class WordReader {

@@ -195,6 +195,53 @@ TEST_F(list_file_command, broken_file_changes_nothing_and_says_why) {
     EXPECT_TRUE(state.collectionsUnsaved);
 }
 
+TEST_F(list_file_command, an_entry_collecting_would_not_take_refuses_the_file_whole) {
+    struct Case {
+        std::string bytes;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"2\r\n(AsA)\r\n(AsB\r\n0\r\n1\r\n0\r\n",
+         "Zeile 3 enthält „(AsB“ statt eines Aussagenschemas (das Schema Nr. 2)."},
+        {"1\r\nQxF(x)\r\n0\r\n1\r\n0\r\n",
+         "Zeile 2 enthält „QxF(x)“ statt eines Aussagenschemas (das Schema Nr. 1)."},
+        {"0\r\n1\r\n(AsA)\r\n1\r\n0\r\n",
+         "Zeile 3 enthält „(AsA)“ statt einer geschlossenen objektsprachlichen Formel ohne "
+         "Parameter (das Theorem Nr. 1)."},
+        {"1\r\n(A\xE2\x86\x92"
+         "A)\r\n0\r\n1\r\n0\r\n",
+         "Zeile 2 enthält das Zeichen U+2192, das es in Windows-1252 nicht gibt."},
+    };
+    buildUp();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        folder.write("liste.txt", c.bytes);
+        state.notices.clear();
+        click(ids::LoadListButton);
+        ASSERT_EQ(state.notices.size(), 1u);
+        EXPECT_EQ(utf16ToUtf8(state.notices[0]),
+                  "Die Datei „" + dialogs.answer->string() +
+                      "“ kann nicht als Schema- / Theoremliste geladen werden: " + c.problem +
+                      " Sammlungen und Spielstand bleiben unverändert.");
+        expectSameCollection(state.schemaCollection, collectionOf({"(AsA)", "(AbA)"}));
+        expectSameCollection(state.theoremCollection, collectionOf({"Qx(x=x)"}));
+        EXPECT_EQ(state.window.rows(ids::SchemaList).size(), 2u);
+        EXPECT_EQ(state.game.highestLevel, 2);
+        EXPECT_TRUE(state.collectionsUnsaved);
+    }
+}
+
+TEST_F(list_file_command, a_file_from_a_utf8_editor_loads) {
+    folder.write("liste.txt",
+                 "\xEF\xBB\xBF"
+                 "1\n(AsA)\n1\nQx(x=x)\n1\n7\n");
+    click(ids::LoadListButton);
+    EXPECT_TRUE(state.notices.empty());
+    expectSameCollection(state.schemaCollection, collectionOf({"(AsA)"}));
+    expectSameCollection(state.theoremCollection, collectionOf({"Qx(x=x)"}));
+    EXPECT_EQ(state.game.levelPoints[1], 7);
+}
+
 TEST_F(list_file_command, missing_file_is_reported) {
     buildUp();
     click(ids::LoadListButton);

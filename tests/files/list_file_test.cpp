@@ -47,7 +47,7 @@ TEST(list_file_parse, separators_are_cr_lf_blanks_and_tabs_alike) {
 }
 
 TEST(list_file_parse, longest_allowed_formula_is_read) {
-    const std::string formula(MaxFormulaBytes, 'A');
+    const std::string formula = std::string(MaxFormulaBytes - 1, 'n') + "A";
     const auto reading = parseListFile("1\r\n" + formula + "\r\n0\r\n1\r\n0\r\n");
     ASSERT_TRUE(reading.ok()) << reading.problem;
     EXPECT_EQ(reading.content.schemas, std::vector<FormulaText>{formula});
@@ -111,6 +111,51 @@ TEST(list_file_parse, broken_files_are_refused_whole_and_name_the_problem) {
         SCOPED_TRACE(c.problem);
         const auto reading = parseListFile(c.bytes);
         EXPECT_FALSE(reading.ok());
+        EXPECT_EQ(windows1252ToUtf8(reading.problem), c.problem);
+        EXPECT_EQ(reading.content, ListFileContent{});
+    }
+}
+
+TEST(list_file_parse, entries_are_what_collecting_takes) {
+    const auto reading = parseListFile(
+        "3\r\n(AsA)\r\nA\r\nn(AknA)\r\n3\r\nQx(x=x)\r\nqx(x=x)\r\nQxQy((x=y)s(y=x))\r\n1\r\n0\r\n");
+    ASSERT_TRUE(reading.ok()) << reading.problem;
+    EXPECT_EQ(reading.content.schemas, (std::vector<FormulaText>{"(AsA)", "A", "n(AknA)"}));
+    EXPECT_EQ(reading.content.theorems,
+              (std::vector<FormulaText>{"Qx(x=x)", "qx(x=x)", "QxQy((x=y)s(y=x))"}));
+}
+
+TEST(list_file_parse, an_entry_collecting_would_not_take_refuses_the_file) {
+    struct Case {
+        std::string bytes;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"1\r\n(AsB\r\n0\r\n1\r\n0\r\n",
+         "Zeile 2 enthält „(AsB“ statt eines Aussagenschemas (das Schema Nr. 1)."},
+        {"1\r\nQxF(x)\r\n0\r\n1\r\n0\r\n",
+         "Zeile 2 enthält „QxF(x)“ statt eines Aussagenschemas (das Schema Nr. 1)."},
+        {"2\r\n(AsA)\r\n(AsE)\r\n0\r\n1\r\n0\r\n",
+         "Zeile 3 enthält „(AsE)“ statt eines Aussagenschemas (das Schema Nr. 2)."},
+        {"0\r\n1\r\n(AsA)\r\n1\r\n0\r\n",
+         "Zeile 3 enthält „(AsA)“ statt einer geschlossenen objektsprachlichen Formel ohne "
+         "Parameter (das Theorem Nr. 1)."},
+        {"0\r\n1\r\nF(x)\r\n1\r\n0\r\n",
+         "Zeile 3 enthält „F(x)“ statt einer geschlossenen objektsprachlichen Formel ohne "
+         "Parameter (das Theorem Nr. 1)."},
+        {"0\r\n1\r\nF(S)\r\n1\r\n0\r\n",
+         "Zeile 3 enthält „F(S)“ statt einer geschlossenen objektsprachlichen Formel ohne "
+         "Parameter (das Theorem Nr. 1)."},
+        {"0\r\n1\r\n(AsQx(x=x))\r\n1\r\n0\r\n",
+         "Zeile 3 enthält „(AsQx(x=x))“ statt einer geschlossenen objektsprachlichen Formel "
+         "ohne Parameter (das Theorem Nr. 1)."},
+        {"0\r\n2\r\nQx(x=x)\r\nQx(x=x\r\n1\r\n0\r\n",
+         "Zeile 4 enthält „Qx(x=x“ statt einer geschlossenen objektsprachlichen Formel ohne "
+         "Parameter (das Theorem Nr. 2)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        const auto reading = parseListFile(c.bytes);
         EXPECT_EQ(windows1252ToUtf8(reading.problem), c.problem);
         EXPECT_EQ(reading.content, ListFileContent{});
     }
