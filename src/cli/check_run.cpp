@@ -27,7 +27,8 @@ CheckedRow describe(const ProofSheet& sheet, int i) {
 
 }  // namespace
 
-FileCheck checkRows(const std::vector<ProofLine>& rows) {
+FileCheck checkRows(const std::vector<ProofLine>& rows,
+                    const std::optional<StrictCollections>& strict) {
     FileCheck check;
     if (rows.empty()) return check;
 
@@ -39,7 +40,7 @@ FileCheck checkRows(const std::vector<ProofLine>& rows) {
     for (const ProofLine& row : rows) {
         const int n = sheet.lineCount;
         if (n >= MaxLines) break;
-        const LineVerdict verdict = checkLine(sheet, row, n);
+        const LineVerdict verdict = checkLine(sheet, row, n, strict);
         messages.push_back(windows1252ToUtf8(verdict.message));
         if (verdict.kind) check.kind = std::string(proofKindName(*verdict.kind));
         if (!verdict.admitted) {
@@ -68,11 +69,12 @@ FileCheck checkRows(const std::vector<ProofLine>& rows) {
     return check;
 }
 
-FileCheck checkFile(const std::filesystem::path& path) {
+FileCheck checkFile(const std::filesystem::path& path,
+                    const std::optional<StrictCollections>& strict) {
     const FileReading<DerivationRows> reading = readDerivationFile(path);
     FileCheck check;
     if (reading.ok()) {
-        check = checkRows(reading.content);
+        check = checkRows(reading.content, strict);
     } else {
         check.status = CheckStatus::Invalid;
         check.error = utf16ToUtf8(file_texts::derivationLoadNotice(path, reading.problem));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "proof/strict_check.h"
 #include "sheet/proof_sheet.h"
 
 namespace tessaro::cli {
@@ -41,9 +42,13 @@ struct FileCheck {
     std::string error;  // the German message of an invalid file, UTF-8
 };
 
-FileCheck checkRows(const std::vector<ProofLine>& rows);  // enter the rows; file left empty
-FileCheck checkFile(const std::filesystem::path& path);   // read with the loader's reader, check
-const char* statusName(CheckStatus status);               // "complete", "refused", ...
-int exitStatus(std::span<const FileCheck> checks);        // 2 invalid, 1 refused/incomplete, 0
+// With collections given, the rows are checked strictly against them, as with "Strenge Prüfung"
+// in the window.
+FileCheck checkRows(const std::vector<ProofLine>& rows,  // enter the rows; file left empty
+                    const std::optional<StrictCollections>& strict = std::nullopt);
+FileCheck checkFile(const std::filesystem::path& path,  // read with the loader's reader, check
+                    const std::optional<StrictCollections>& strict = std::nullopt);
+const char* statusName(CheckStatus status);         // "complete", "refused", ...
+int exitStatus(std::span<const FileCheck> checks);  // 2 invalid, 1 refused/incomplete, 0
 
 }  // namespace tessaro::cli

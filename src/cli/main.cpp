@@ -1,6 +1,7 @@
 // tessaro-check: checks saved derivation files from the terminal.
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "cli/json_output.h"
 #include "cli/text_output.h"
 #include "cli/usage.h"
+#include "files/list_file.h"
+#include "formula/codepage.h"
 
 namespace {
 
@@ -19,8 +22,10 @@ int usageError(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace tessaro;
     using namespace tessaro::cli;
     bool json = false;
+    std::optional<std::string> listFile;  // --streng: the collections to check strictly against
     std::vector<std::string> files;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -31,6 +36,9 @@ int main(int argc, char** argv) {
             optionsEnded = true;
         } else if (argument == "--json") {
             json = true;
+        } else if (argument == "--streng") {
+            if (++i == argc) return usageError("--streng ohne LISTENDATEI");
+            listFile = argv[i];
         } else if (argument == "--help" || argument == "-h") {
             std::cout << ManualPage;
             return 0;
@@ -40,9 +48,23 @@ int main(int argc, char** argv) {
     }
     if (files.empty()) return usageError("keine Datei angegeben");
 
+    ListFileContent lists;
+    std::optional<StrictCollections> strict;
+    if (listFile) {
+        FileReading<ListFileContent> reading = readListFile(*listFile);
+        if (!reading.ok()) {
+            std::cerr << "tessaro-check: Die Datei „" << *listFile
+                      << "“ kann nicht als Schema- / Theoremliste gelesen werden: "
+                      << windows1252ToUtf8(reading.problem) << "\n";
+            return 2;
+        }
+        lists = std::move(reading.content);
+        strict = StrictCollections{lists.theorems, lists.schemas};
+    }
+
     std::vector<FileCheck> checks;
     for (const std::string& file : files) {
-        checks.push_back(checkFile(file));
+        checks.push_back(checkFile(file, strict));
         std::cout << (json ? jsonLine(checks.back()) + "\n" : textReport(checks.back()));
         std::cout.flush();
     }

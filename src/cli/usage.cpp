@@ -2,13 +2,13 @@
 
 namespace tessaro::cli {
 
-const char* const UsageLine = "Aufruf: tessaro-check [--json] DATEI...\n";
+const char* const UsageLine = "Aufruf: tessaro-check [--json] [--streng LISTENDATEI] DATEI...\n";
 
 const char* const ManualPage = R"(NAME
     tessaro-check - gespeicherte Ableitungen von Tessaro prüfen
 
 SYNOPSIS
-    tessaro-check [--json] DATEI...
+    tessaro-check [--json] [--streng LISTENDATEI] DATEI...
     tessaro-check --help
 
 DESCRIPTION
@@ -20,9 +20,24 @@ DESCRIPTION
     gespeicherte Verfügbarkeit wird nicht übernommen, sondern neu ermittelt.
     Die erste abgelehnte Zeile beendet die Prüfung der Datei.
 
+    Mit --streng wird jede DATEI so geprüft wie im Fenster mit der Einstellung
+    "Strenge Prüfung", mit den beiden Sammlungen der LISTENDATEI statt leerer:
+    In einem Beweis (Zeile 0 mit "Es-gilt") muss eine Zeile mit "Anz" genau ein
+    Theorem der Theoremsammlung wiederholen; in einer Ableitung bleibt "Da ...
+    Anz" frei, denn damit werden Prämissen angezogen. Eine Zeile mit "ZR1" muss
+    ein Schema der Schemasammlung sein oder eine Einsetzung in eines (für jedes
+    Mitteilungszeichen für Aussagen A, B, C, D überall dieselbe Formel), in
+    Beweisen wie in Ableitungen. Sonst wird die Zeile mit einer Meldung
+    abgelehnt, die sagt, welcher Sammlung sie fehlt.
+
 OPTIONS
     --json    Für jede DATEI ein JSON-Objekt auf einer Zeile, in der Reihenfolge
               der Argumente.
+    --streng LISTENDATEI
+              Strenge Prüfung mit den Sammlungen der LISTENDATEI, einer Datei,
+              wie "Schema- / Theoremliste speichern" sie schreibt. Die Ausgabe
+              bleibt dieselbe; abgelehnte Zeilen tragen die Meldung der
+              strengen Prüfung.
     --help    Diese Beschreibung zeigen.
     --        Alle folgenden Argumente sind Dateien.
 
@@ -51,11 +66,14 @@ OUTPUT
 EXIT STATUS
     0    alle Dateien vollständig, fehlerfreie Ableitungen oder leer
     1    eine Datei mit abgelehnter Zeile oder unvollständigem Beweis
-    2    eine Datei nicht lesbar, oder falscher Aufruf
+    2    eine Datei nicht lesbar, die LISTENDATEI nicht lesbar (die Meldung
+         steht dann auf der Standardfehlerausgabe, und keine DATEI wird
+         geprüft), oder falscher Aufruf
 
 EXAMPLES
     tessaro-check beweis.txt
     tessaro-check --json abgaben/*.txt > ergebnisse.jsonl
+    tessaro-check --streng sammlungen.txt abgaben/*.txt
 )";
 
 }  // namespace tessaro::cli

@@ -75,7 +75,7 @@ void checkClosedness(ProofLine& line) {
 
 }  // namespace
 
-void checkAdmission(LineUnderCheck& check) {
+void checkAdmission(LineUnderCheck& check, const std::optional<StrictCollections>& strict) {
     const int n = check.row();
     ProofLine& line = check.line();
 
@@ -88,6 +88,9 @@ void checkAdmission(LineUnderCheck& check) {
     checkClosedness(line);
     if (!line.available) return;
     if (n != 0) checkRule(check);
+    if (!line.available || !strict) return;
+    if (const std::string* fault = strictFault(line, check.lineAt(0), *strict))
+        refuseLine(line, *fault);
 }
 
 bool isEnterableFormula(const FormulaText& f) {

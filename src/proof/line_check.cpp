@@ -9,12 +9,13 @@
 
 namespace tessaro {
 
-LineVerdict checkLine(const ProofSheet& sheet, const ProofLine& candidate, int row) {
+LineVerdict checkLine(const ProofSheet& sheet, const ProofLine& candidate, int row,
+                      const std::optional<StrictCollections>& strict) {
     assert(row >= 0 && row < MaxLines);
     LineVerdict verdict;
     if (row < 0 || row >= MaxLines) return verdict;
     LineUnderCheck check(sheet, candidate, row);
-    checkAdmission(check);
+    checkAdmission(check, strict);
     ProofLine& line = check.line();
     if (row == 0) {
         const StatementOutcome outcome = treatStatementLine(line);

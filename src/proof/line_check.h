@@ -7,6 +7,7 @@
 #include <string>
 
 #include "proof/proof_kind.h"
+#include "proof/strict_check.h"
 #include "sheet/proof_sheet.h"
 
 namespace tessaro {
@@ -22,8 +23,9 @@ struct LineVerdict {
 };
 
 // The candidate as row `row` (0 to MaxLines - 1) below the sheet's rows 0 to row - 1; the
-// sheet is not changed.
-LineVerdict checkLine(const ProofSheet& sheet, const ProofLine& candidate, int row);
+// sheet is not changed. With collections given, the line is checked strictly against them.
+LineVerdict checkLine(const ProofSheet& sheet, const ProofLine& candidate, int row,
+                      const std::optional<StrictCollections>& strict = std::nullopt);
 
 // An admitted line goes on the sheet as row `row`, the sections it closes end, and the sheet
 // holds row + 1 lines.

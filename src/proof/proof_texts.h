@@ -100,6 +100,15 @@ inline const std::string& Congratulation =
     "Glückwunsch, das war ein korrekter Beweis! Die Aussage kann nun in die Sammlung "
     "aufgenommen werden"_w1252;
 
+// ---- Strict checking: what "Anz" and "ZR1" may bring in ----
+
+inline const std::string& AnzNotInTheoremCollection =
+    "Strenge Prüfung: Die Formel steht nicht in der Theoremsammlung. In einem Beweis dürfen "
+    "mit 'Anz' nur Theoreme der Theoremsammlung angezogen werden."_w1252;
+inline const std::string& ZR1NotFromSchemaCollection =
+    "Strenge Prüfung: Die Formel ist weder ein Schema der Schemasammlung noch eine Einsetzung "
+    "in eines. Mit 'ZR1' dürfen nur solche Formeln eingegeben werden."_w1252;
+
 // ---- The kind of text line 0 opens: its name, and the label over the formula field ----
 
 inline const std::string& Beweis = "Beweis"_w1252;

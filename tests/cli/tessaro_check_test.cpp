@@ -147,7 +147,7 @@ TEST_F(tessaro_check, text_report_shows_rows_in_the_three_columns_and_a_summary)
 }
 
 TEST_F(tessaro_check, usage_errors_exit_2_with_the_usage_line) {
-    const char* const usage = "Aufruf: tessaro-check [--json] DATEI...\n";
+    const char* const usage = "Aufruf: tessaro-check [--json] [--streng LISTENDATEI] DATEI...\n";
     const Outcome none = run({"--json"});
     EXPECT_EQ(none.status, 2);
     EXPECT_EQ(none.out, "");
@@ -155,6 +155,91 @@ TEST_F(tessaro_check, usage_errors_exit_2_with_the_usage_line) {
     const Outcome unknown = run({"--jsn", "beweis.txt"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.err, std::string("tessaro-check: unbekannte Option „--jsn“\n") + usage);
+}
+
+// A proof of (F(1)sF(1)) that draws in a theorem and states an instance of (AsA) by ZR1.
+const std::string ProofByCollections = derivation({"3", "0", "Es-gilt", "(F(1)sF(1))", "Beh", "100", "100", "100",
+                                                   "1", "Da", "Qx(x=x)", "Anz", "100", "100", "100",
+                                                   "1", "Also", "(F(1)sF(1))", "ZR1", "100", "100", "100"});
+
+// Both collections as "Schema- / Theoremliste speichern" writes them, level 1 reached.
+std::string listFile(const std::string& schema, const std::string& theorem) {
+    return derivation({"1", schema, "1", theorem, "1", "0"});
+}
+
+TEST_F(tessaro_check, strict_checking_holds_anz_and_zr1_to_the_list_files_collections) {
+    struct Case {
+        const char* name;
+        std::string list;
+        std::string out;
+        int status;
+    };
+    const std::string statement = R"j({"file": "beweis.txt", "status": "refused", "kind": "Beweis", "lines": [)j"
+                                  R"j({"row": 0, "performator": "Es-gilt", "formula": "(F(1)sF(1))", "rule": "Beh", "applicationLines": [100, 100, 100], "admitted": true, "available": false, "message": "viel Spaß"}, )j";
+    const Case cases[] = {
+        {"both collected", listFile("(AsA)", "Qx(x=x)"),
+         R"j({"file": "beweis.txt", "status": "complete", "kind": "Beweis", "lines": [)j"
+         R"j({"row": 0, "performator": "Es-gilt", "formula": "(F(1)sF(1))", "rule": "Beh", "applicationLines": [100, 100, 100], "admitted": true, "available": false, "message": "viel Spaß"}, )j"
+         R"j({"row": 1, "performator": "Da", "formula": "Qx(x=x)", "rule": "Anz", "applicationLines": [100, 100, 100], "admitted": true, "available": true, "message": ""}, )j"
+         R"j({"row": 2, "performator": "Also", "formula": "(F(1)sF(1))", "rule": "ZR1", "applicationLines": [100, 100, 100], "admitted": true, "available": true, "message": "Glückwunsch, das war ein korrekter Beweis! Die Aussage kann nun in die Sammlung aufgenommen werden"}], )j"
+         R"j("error": null})j", 0},
+        {"the theorem missing", listFile("(AsA)", "Qy(y=y)"),
+         statement +
+         R"j({"row": 1, "performator": "Da", "formula": "Qx(x=x)", "rule": "Anz", "applicationLines": [100, 100, 100], "admitted": false, "available": false, "message": "Strenge Prüfung: Die Formel steht nicht in der Theoremsammlung. In einem Beweis dürfen mit 'Anz' nur Theoreme der Theoremsammlung angezogen werden."}], )j"
+         R"j("error": null})j", 1},
+        {"no schema it is an instance of", listFile("(AkA)", "Qx(x=x)"),
+         statement +
+         R"j({"row": 1, "performator": "Da", "formula": "Qx(x=x)", "rule": "Anz", "applicationLines": [100, 100, 100], "admitted": true, "available": true, "message": ""}, )j"
+         R"j({"row": 2, "performator": "Also", "formula": "(F(1)sF(1))", "rule": "ZR1", "applicationLines": [100, 100, 100], "admitted": false, "available": false, "message": "Strenge Prüfung: Die Formel ist weder ein Schema der Schemasammlung noch eine Einsetzung in eines. Mit 'ZR1' dürfen nur solche Formeln eingegeben werden."}], )j"
+         R"j("error": null})j", 1},
+    };
+    file("beweis.txt", ProofByCollections);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        file("listen.txt", c.list);
+        const Outcome result = run({"--streng", "listen.txt", "--json", "beweis.txt"});
+        EXPECT_EQ(result.out, c.out + "\n");
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err, "");
+    }
+    // Without --streng the same proof is complete with no collections at all.
+    const Outcome free = run({"beweis.txt"});
+    EXPECT_EQ(linesOf(free.out).back(), "beweis.txt: vollständig (Beweis), 3 von 3 Zeilen zugelassen");
+    EXPECT_EQ(free.status, 0);
+}
+
+TEST_F(tessaro_check, strict_checking_leaves_anz_in_a_derivation_free) {
+    file("listen.txt", listFile("(AsA)", "Qx(x=x)"));
+    file("ableitung.txt", derivation({"1", "1", "Da", "Qy(y=y)", "Anz", "100", "100", "100"}));
+    const Outcome result = run({"--streng", "listen.txt", "ableitung.txt"});
+    EXPECT_EQ(linesOf(result.out).back(), "ableitung.txt: fehlerfrei (Ableitung), 1 von 1 Zeilen zugelassen");
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST_F(tessaro_check, an_unreadable_list_file_exits_2_before_any_file_is_checked) {
+    file("beweis.txt", ProofByCollections);
+    file("kaputt.txt", "1\r\n(AsA)\r\n");
+    struct Case {
+        const char* list;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"fehlt.txt", "Sie lässt sich nicht öffnen."},
+        {"kaputt.txt", "Zeile 3 fehlt (die Anzahl der Theoreme)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        const Outcome result = run({"--streng", c.list, "beweis.txt"});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, std::string("tessaro-check: Die Datei „") + c.list +
+                                  "“ kann nicht als Schema- / Theoremliste gelesen werden: " +
+                                  c.problem + "\n");
+    }
+    const Outcome noList = run({"--streng"});
+    EXPECT_EQ(noList.status, 2);
+    EXPECT_EQ(noList.err, "tessaro-check: --streng ohne LISTENDATEI\n"
+                          "Aufruf: tessaro-check [--json] [--streng LISTENDATEI] DATEI...\n");
 }
 
 // clang-format on

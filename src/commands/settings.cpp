@@ -1,0 +1,81 @@
+#include "commands/settings.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+
+#include "commands/command_texts.h"
+#include "commands/tessaro_state.h"
+#include "files/file_texts.h"
+#include "files/text_file.h"
+#include "window/control_ids.h"
+
+namespace tessaro {
+namespace {
+
+constexpr std::string_view StrictCheckName = "strenge-pruefung";
+
+Settings shownSettings(const TessaroState& state) {
+    return {.strictCheck = state.window.isChecked(ids::StrictCheck)};
+}
+
+void showSettings(TessaroState& state, const Settings& settings) {
+    state.window.setChecked(ids::StrictCheck, settings.strictCheck);
+}
+
+// "" or the problem, as a notice words it.
+std::string writeSettings(const std::filesystem::path& file, const Settings& settings) {
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    if (error) return file_texts::FolderNotWritable;
+    return replaceFileContents(file, settingsText(settings));
+}
+
+}  // namespace
+
+std::filesystem::path userSettingsFile() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && std::filesystem::path(config).is_absolute())
+        return std::filesystem::path(config) / "tessaro" / "einstellungen.txt";
+    const char* home = std::getenv("HOME");
+    if (home && std::filesystem::path(home).is_absolute())
+        return std::filesystem::path(home) / ".config" / "tessaro" / "einstellungen.txt";
+    return {};
+}
+
+std::string settingsText(const Settings& settings) {
+    return std::string(StrictCheckName) + "=" + (settings.strictCheck ? "1" : "0") + "\n";
+}
+
+Settings parseSettings(std::string_view bytes) {
+    Settings settings;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) continue;
+        const std::string_view name = line.substr(0, equals);
+        const std::string_view value = line.substr(equals + 1);
+        if (name == StrictCheckName && (value == "0" || value == "1"))
+            settings.strictCheck = value == "1";
+    }
+    return settings;
+}
+
+void restoreSettings(TessaroState& state, const std::filesystem::path& file) {
+    state.settingsFile = file;
+    if (file.empty()) return;
+    const FileReading<std::string> reading = readWholeFile(file);
+    showSettings(state, reading.ok() ? parseSettings(reading.content) : Settings{});
+}
+
+void toggleStrictCheck(TessaroState& state) {
+    if (state.settingsFile.empty()) return;
+    const std::string problem = writeSettings(state.settingsFile, shownSettings(state));
+    if (!problem.empty())
+        state.notices.push_back(command_texts::settingsNotSaved(state.settingsFile, problem));
+}
+
+}  // namespace tessaro
