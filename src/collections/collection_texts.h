@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "formula/codepage.h"
+#include "formula/notation.h"
 #include "formula/windows1252_literal.h"
 
 namespace tessaro::collection_texts {
@@ -25,6 +27,14 @@ inline const std::string& TheoremCollectionFull =
 
 inline const std::string& SchemaCaption = "Schemasammlung:"_w1252;
 inline const std::string& AskConcreteFormula = "geben Sie eine konkrete Formel ein für:"_w1252;
+
+// The prompt names the schema being filled in, in display glyphs, on a line above the request
+// for the letter that stands beside the field.
+inline std::u16string askConcreteFormulaIn(const FormulaText& schema) {
+    return windows1252ToUtf16("Schema "_w1252) + toDisplayText(schema) + u":\n" +
+           windows1252ToUtf16(AskConcreteFormula);
+}
+
 inline const std::string& SheetFull =
     "Das Beweisblatt ist voll: es hat schon 99 Zeilen. "
     "Das Schema kann nicht mehr angewendet werden."_w1252;

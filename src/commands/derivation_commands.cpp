@@ -1,13 +1,73 @@
 #include "commands/derivation_commands.h"
 
+#include <optional>
+
+#include "commands/command_texts.h"
+#include "commands/instantiation.h"
+#include "commands/proof_kind_headings.h"
+#include "commands/sheet_view.h"
+#include "commands/strict_checking.h"
 #include "commands/tessaro_state.h"
+#include "commands/window_data.h"
 #include "files/derivation_file.h"
 #include "files/file_texts.h"
 #include "files/text_file.h"
 #include "formula/codepage.h"
+#include "formula/kinds.h"
+#include "proof/line_check.h"
+#include "rules/rule_table.h"
 #include "window/control_ids.h"
 
 namespace tessaro {
+namespace {
+
+struct RowsEntered {
+    bool completes = false;              // the last row entered finishes the proof
+    std::optional<LineVerdict> refusal;  // why the row behind the last one entered was refused
+};
+
+// The rows go onto an empty sheet one by one through the line check, strictly while strict
+// checking is on, as if typed and entered, up to the first that is refused. The sheet is as saved:
+// the file holds no messages, and the availability is the check's, whatever the file says of it.
+RowsEntered enterRows(TessaroState& state, const DerivationRows& rows) {
+    ProofSheet& sheet = state.sheet;
+    sheet.clearSheet();
+    showNoProofKind(state);
+    RowsEntered entered;
+    const std::optional<StrictCollections> strict = strictCollections(state);
+    for (const ProofLine& row : rows) {
+        const int n = sheet.lineCount;
+        LineVerdict verdict = checkLine(sheet, row, n, strict);
+        if (verdict.kind) showProofKind(state, *verdict.kind);
+        if (!verdict.admitted) {
+            entered.refusal = std::move(verdict);
+            break;
+        }
+        verdict.line.message.clear();
+        putOnSheet(sheet, n, verdict);
+        entered.completes = verdict.completes;
+    }
+    return entered;
+}
+
+// A refused row waits in the fields as a refused Enter leaves a line, to be corrected, with
+// its message and "FEHLER:". Every citation goes into its field; the fields the rule opens,
+// which Enter reads, show an unused slot too, so that the line is entered as the file holds it.
+void waitInFields(ControlModel& window, const ProofLine& line, const std::string& message) {
+    window.data.performator = windows1252ToUtf16(line.performator);
+    window.data.formula = windows1252ToUtf16(line.formula);
+    window.data.rule = windows1252ToUtf16(line.rule);
+    const Rule* rule = findRule(line.rule);
+    const int open = rule != nullptr ? rule->citedFields : 0;
+    for (int slot = 0; slot < static_cast<int>(ids::ApplicationLines.size()); ++slot)
+        if (slot < open || line.applicationLines[slot] != NoLine)
+            window.data.applicationLines[slot] = line.applicationLines[slot];
+    window.setText(ids::Message, windows1252ToUtf16(message));
+    window.show(ids::ErrorLabel);
+    window.setFocus(ids::Performator);
+}
+
+}  // namespace
 
 void saveDerivation(TessaroState& state) {
     const auto path = state.fileDialogs->askSavePath();
@@ -25,37 +85,36 @@ void loadDerivation(TessaroState& state) {
     // file leaves it as it is.
     const auto path = state.fileDialogs->askOpenPath();
     if (!path) return;
-    FileReading<DerivationRows> reading = readDerivationFile(*path);
+    const FileReading<DerivationRows> reading = readDerivationFile(*path);
     if (!reading.ok()) {
         state.notices.push_back(file_texts::derivationLoadNotice(*path, reading.problem));
         return;
     }
 
-    ProofSheet& sheet = state.sheet;
-    sheet.clearSheet();
-    for (std::size_t i = 0; i < reading.content.size(); ++i)
-        sheet.lines[i] = std::move(reading.content[i]);
-    sheet.lineCount = static_cast<int>(reading.content.size());
-
+    closeInstantiation(state);  // its working formula goes with the proof it was meant for
+    const RowsEntered entered = enterRows(state, reading.content);
     ControlModel& window = state.window;
-    for (int id : {ids::NumberList, ids::FormulaList, ids::RuleList}) window.clearList(id);
-    for (int i = 0; i < sheet.lineCount; ++i) {
-        const ProofLine& line = sheet.lines[i];
-        // Two blanks after the full stop: the loaded rows look so until the list is rebuilt.
-        window.appendRow(ids::NumberList,
-                         windows1252ToUtf16(numberText(i) + ".  " + (line.available ? "|" : " ") +
-                                            "  " + line.performator));
-        window.appendRow(ids::FormulaList, toDisplayText(line.formula));
-        window.appendRow(ids::RuleList, windows1252ToUtf16(ruleColumnText(sheet, i)));
+    showLoadedSheetColumns(window, state.sheet);
+    const bool schema = isPropositionalSchema(state.sheet.lines[0].formula);
+    window.show(ids::CollectSchemaButton, entered.completes && schema);
+    window.show(ids::CollectTheoremButton, entered.completes && !schema);
+
+    readWindowData(window);
+    window.data.comment.clear();  // it spoke of the proof that is gone
+    if (entered.refusal) {
+        const int row = state.sheet.lineCount;
+        waitInFields(window, reading.content[row], entered.refusal->message);
+        const int later = static_cast<int>(reading.content.size()) - row - 1;
+        state.notices.push_back(
+            command_texts::derivationRowRefused(*path, row, later, entered.refusal->message));
+    } else {
+        window.data.performator.clear();
+        window.data.formula.clear();
+        window.data.rule.clear();
+        window.setText(ids::Message, u"");
+        window.hide(ids::ErrorLabel);
     }
-    window.setText(ids::Message, u"");
-    for (int id : {ids::Performator, ids::Formula, ids::Rule}) window.setText(id, u"");
-    window.data.performator.clear();
-    window.data.formula.clear();
-    window.data.rule.clear();
-    // The sheet no longer holds the proof a collect button would take.
-    window.hide(ids::CollectSchemaButton);
-    window.hide(ids::CollectTheoremButton);
+    writeWindowData(window);
     state.proofUnsaved = false;
 }
 

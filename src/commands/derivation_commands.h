@@ -6,6 +6,9 @@ namespace tessaro {
 struct TessaroState;
 
 void saveDerivation(TessaroState& state);  // ask for a path, write the sheet
-void loadDerivation(TessaroState& state);  // ask for a path; a file read in full replaces the proof
+// Asks for a path; the rows of a file read in full replace the proof, entered one by one
+// through the line check. A refused row waits in the entry fields, the rows behind it are not
+// taken, and a notice says so.
+void loadDerivation(TessaroState& state);
 
 }  // namespace tessaro

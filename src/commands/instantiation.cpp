@@ -21,15 +21,21 @@ ProofLine* workingRow(TessaroState& state) {
     return sheet.lineCount < MaxLines ? &sheet.lines[sheet.lineCount] : nullptr;
 }
 
-// Back to the schema list, with the instance waiting in the fields as "Also" ... "ZR1".
-void endInstantiation(TessaroState& state) {
+// Back to the schema list; the dialogue's controls go.
+void leaveDialogue(TessaroState& state) {
     ControlModel& window = state.window;
     state.instantiation = InstantiationState{};
     window.hide(ids::AcceptConcreteButton);
+    window.hide(ids::CancelInstantiationButton);
     window.show(ids::SchemaList);
     window.setText(ids::SchemaCaption, windows1252ToUtf16(texts::SchemaCaption));
     window.hide(ids::LetterAsked);
     window.hide(ids::ConcreteFormula);
+}
+
+// The last letter given: the instance waits in the fields as "Also" ... "ZR1".
+void endInstantiation(TessaroState& state) {
+    leaveDialogue(state);
     if (const ProofLine* row = workingRow(state)) prepareLine(state, u"Also", row->formula, u"ZR1");
 }
 
@@ -47,26 +53,29 @@ void startInstantiation(TessaroState& state) {
 void askNextLetter(TessaroState& state) {
     ControlModel& window = state.window;
     InstantiationState& dialogue = state.instantiation;
-    window.hide(ids::SchemaList);
-    window.setText(ids::SchemaCaption, windows1252ToUtf16(texts::AskConcreteFormula));
-    window.setFocus(ids::ConcreteFormula, true);  // typing replaces the previous letter's text
-
     ProofLine* row = workingRow(state);
     if (!row) return endInstantiation(state);
     if (dialogue.letterIndex == 0) {
         const int entry = window.selectedRow(ids::SchemaList);
-        if (entry < 0 || entry >= state.schemaCollection.count) return endInstantiation(state);
-        row->formula = state.schemaCollection.entries[entry];
+        if (entry < 0 || entry >= state.schemaCollection.count) return closeInstantiation(state);
+        dialogue.schema = state.schemaCollection.entries[entry];
+        dialogue.fieldBefore = utf16ToWindows1252(window.text(ids::Formula));
+        dialogue.rowBefore = row->formula;
+        row->formula = dialogue.schema;
         dialogue.pendingLetters = sentenceLettersOf(row->formula);
     }
     // A schema without sentence letters (only a hand-made list file holds one) stays as it is.
     if (dialogue.letterIndex >= static_cast<int>(dialogue.pendingLetters.size()))
         return endInstantiation(state);
 
+    window.hide(ids::SchemaList);
+    window.setText(ids::SchemaCaption, texts::askConcreteFormulaIn(dialogue.schema));
+    window.setFocus(ids::ConcreteFormula, true);  // typing replaces the previous letter's text
     const char letter = dialogue.pendingLetters[dialogue.letterIndex];
     window.setText(ids::LetterAsked, std::u16string(1, static_cast<char16_t>(letter)));
     window.show(ids::LetterAsked);
     window.show(ids::AcceptConcreteButton);
+    window.show(ids::CancelInstantiationButton);
     window.show(ids::ConcreteFormula);
 }
 
@@ -96,6 +105,25 @@ void acceptConcreteFormula(TessaroState& state) {
     } else {
         endInstantiation(state);
     }
+}
+
+void cancelInstantiation(TessaroState& state) {
+    if (!state.instantiation.running()) return;
+    const InstantiationState dialogue = state.instantiation;
+    ControlModel& window = state.window;
+    leaveDialogue(state);
+    ProofLine* row = workingRow(state);
+    // The field goes back only while it shows what the dialogue wrote there: a formula the
+    // student typed meanwhile stays.
+    const bool fieldShowsInstance = dialogue.letterIndex > 0 && row != nullptr &&
+                                    window.text(ids::Formula) == windows1252ToUtf16(row->formula);
+    if (fieldShowsInstance) window.setText(ids::Formula, windows1252ToUtf16(dialogue.fieldBefore));
+    if (row) row->formula = dialogue.rowBefore;
+    window.setFocus(ids::SchemaList);  // where another schema can be chosen
+}
+
+void closeInstantiation(TessaroState& state) {
+    if (state.instantiation.running()) leaveDialogue(state);
 }
 
 }  // namespace tessaro

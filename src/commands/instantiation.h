@@ -11,4 +11,12 @@ void askNextLetter(TessaroState& state);          // prompt for the letter at le
 void acceptConcreteFormula(TessaroState& state);  // "Eingabe": replace the letter, ask the next;
                                                   // an instance above MaxFormulaBytes is refused
 
+// "Abbrechen" and Escape in the field: the dialogue ends and the formula field and the row under
+// entry hold again what they held when it started; nothing is prepared.
+void cancelInstantiation(TessaroState& state);
+
+// For a command that replaces the proof (Reset, loading a derivation): the dialogue ends, back
+// to the schema list, and leaves the entry fields and the sheet to that command.
+void closeInstantiation(TessaroState& state);
+
 }  // namespace tessaro

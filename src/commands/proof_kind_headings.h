@@ -11,4 +11,8 @@ struct TessaroState;
 // a schema also closes the theorem list 1024.
 void showProofKind(TessaroState& state, ProofKind kind);
 
+// Before line 0 names a kind: the combined captions 1032 and 1033 take over again and the
+// theorem list 1024 opens.
+void showNoProofKind(TessaroState& state);
+
 }  // namespace tessaro

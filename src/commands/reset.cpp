@@ -1,5 +1,7 @@
 #include "commands/reset.h"
 
+#include "commands/instantiation.h"
+#include "commands/proof_kind_headings.h"
 #include "commands/tessaro_state.h"
 #include "commands/window_data.h"
 #include "window/control_ids.h"
@@ -7,6 +9,8 @@
 namespace tessaro {
 
 void resetProof(TessaroState& state) {
+    // Its working formula is about to go; finishing it would prepare an empty line.
+    closeInstantiation(state);
     ControlModel& window = state.window;
     window.hide(ids::ErrorLabel);
     window.hide(ids::CollectSchemaButton);
@@ -21,16 +25,11 @@ void resetProof(TessaroState& state) {
     window.data.formula.clear();
     window.data.rule.clear();
     window.data.preview.clear();
-    // The kind headings share their place with the combined captions, which take over again.
-    window.data.heading.clear();
-    window.data.formulaLabel.clear();
     window.setText(ids::Message, u"");
-    window.show(ids::CombinedHeading);
-    window.show(ids::CombinedLabel);
     for (int field : ids::ApplicationLines) window.disable(field);
     window.hide(ids::PremiseSectionCaption);
-    window.enable(ids::TheoremList);
     writeWindowData(window);
+    showNoProofKind(state);
 
     state.sheet.clearSheet();
     state.proofUnsaved = false;

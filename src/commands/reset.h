@@ -6,8 +6,8 @@ namespace tessaro {
 struct TessaroState;
 
 // Empties the sheet, the proof lists, the entry fields, message, preview, comment and kind
-// headings; hides "FEHLER:" and the collect buttons. Collections, game, a running
-// instantiation and the comment counters are left alone.
+// headings; hides "FEHLER:" and the collect buttons; ends a running instantiation without
+// preparing a line. Collections, game and the comment counters are left alone.
 void resetProof(TessaroState& state);
 
 }  // namespace tessaro

@@ -27,4 +27,15 @@ void showSheetColumns(ControlModel& window, const ProofSheet& sheet, int count) 
     for (int i = 0; i < count; ++i) appendRuleColumnRow(window, sheet, i);
 }
 
+void showLoadedSheetColumns(ControlModel& window, const ProofSheet& sheet) {
+    showSheetColumns(window, sheet, sheet.lineCount);
+    window.clearList(ids::NumberList);
+    for (int i = 0; i < sheet.lineCount; ++i) {
+        const ProofLine& line = sheet.lines[i];
+        window.appendRow(ids::NumberList,
+                         windows1252ToUtf16(numberText(i) + ".  " + (line.available ? "|" : " ") +
+                                            "  " + line.performator));
+    }
+}
+
 }  // namespace tessaro

@@ -12,5 +12,8 @@ void showNumberAndFormulaColumns(ControlModel& window, const ProofSheet& sheet, 
 void appendRuleColumnRow(ControlModel& window, const ProofSheet& sheet, int i);
 // All three columns rebuilt with rows 0 to count - 1.
 void showSheetColumns(ControlModel& window, const ProofSheet& sheet, int count);
+// All three columns rebuilt with the sheet's lines as a loaded derivation shows them: two
+// blanks after the number's full stop, until the next command rebuilds the number column.
+void showLoadedSheetColumns(ControlModel& window, const ProofSheet& sheet);
 
 }  // namespace tessaro

@@ -1,7 +1,10 @@
 #include "commands/derivation_commands.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -121,7 +124,7 @@ TEST_F(derivation_file_command, save_then_load_brings_the_proof_back) {
                                            u"3.     Also", u"4.     Also", u"5.  |  Also"}));
     EXPECT_EQ(state.window.text(ids::Message), u"");
     EXPECT_EQ(state.window.text(ids::Performator), u"");
-    EXPECT_FALSE(state.window.isVisible(ids::CollectSchemaButton));
+    EXPECT_TRUE(state.window.isVisible(ids::CollectSchemaButton));  // the proof is complete
     EXPECT_FALSE(state.window.isVisible(ids::CollectTheoremButton));
     EXPECT_FALSE(state.proofUnsaved);
     EXPECT_TRUE(state.notices.empty());
@@ -135,6 +138,21 @@ TEST_F(derivation_file_command, waere_survives_saving_and_loading) {
     loadDerivation(state);
     EXPECT_EQ(state.sheet.lines[0].performator, "Wäre"_w1252);
     EXPECT_EQ(state.window.rows(ids::NumberList)[0], u"0.  |  Wäre");
+}
+
+TEST_F(derivation_file_command, a_file_from_a_utf8_editor_loads_and_saves_as_windows_1252) {
+    folder.write("utf8.txt",
+                 "\xEF\xBB\xBF"
+                 "1\n1\nW\xC3\xA4re\nA\nAR\n100\n100\n100\n");
+    dialogs.answer = folder / "utf8.txt";
+    loadDerivation(state);
+    EXPECT_TRUE(state.notices.empty());
+    ASSERT_EQ(state.sheet.lineCount, 1);
+    EXPECT_EQ(state.sheet.lines[0].performator, "Wäre"_w1252);
+    dialogs.answer = folder / "gespeichert.txt";
+    saveDerivation(state);
+    EXPECT_EQ(folder.read("gespeichert.txt"),
+              "1\r\n1\r\nW\xE4re\r\nA\r\nAR\r\n100\r\n100\r\n100\r\n");
 }
 
 TEST_F(derivation_file_command, loading_an_lf_only_file_reads_the_same) {
@@ -169,6 +187,9 @@ TEST_F(derivation_file_command, broken_file_keeps_the_proof_and_names_file_and_p
          u"Zeile 1 enthält „120“ statt einer Zeilenzahl von 0 bis 99."},
         {"bad truth value", "1\r\nja\r\nSei\r\nA\r\nAR\r\n100\r\n100\r\n100\r\n",
          u"Zeile 2 enthält „ja“ statt 0 oder 1 (die Verfügbarkeit von Ableitungszeile 0)."},
+        {"UTF-8 with a glyph of the window",
+         "1\r\n1\r\nW\xC3\xA4re\r\nQx(x=x)\r\nAR\r\n1\xE2\x86\x92\r\n100\r\n100\r\n",
+         u"Zeile 6 enthält das Zeichen U+2192, das es in Windows-1252 nicht gibt."},
     };
     showProof();
     for (const Case& c : cases) {
@@ -212,15 +233,50 @@ TEST_F(derivation_file_command, oversized_file_is_refused_unread) {
                                     u"als 16 MB.");
 }
 
-TEST_F(derivation_file_command, failed_save_keeps_the_old_file_and_says_so) {
-    showProof();
-    folder.write("beweis.txt", "0\r\n");
-    // The file cannot be written beside the target.
+// While it lives, the test acts as a user without privileges, so that permissions bind it even
+// when it runs as root.
+class ActingUnprivileged {
+  public:
+    ActingUnprivileged() {
+        if (geteuid() != 0) return;
+        root_ = true;
+        const passwd* nobody = getpwnam("nobody");
+        EXPECT_TRUE(nobody != nullptr && setegid(nobody->pw_gid) == 0 &&
+                    seteuid(nobody->pw_uid) == 0)
+            << "cannot act as the user nobody";
+    }
+    ~ActingUnprivileged() {
+        if (!root_) return;
+        EXPECT_EQ(seteuid(0), 0);
+        EXPECT_EQ(setegid(0), 0);
+    }
+
+  private:
+    bool root_ = false;
+};
+
+TEST_F(derivation_file_command, save_leaves_a_file_of_the_old_temporary_name_alone) {
     fs::create_directory(folder / "beweis.txt.tessaro-tmp");
     dialogs.answer = folder / "beweis.txt";
     saveDerivation(state);
     EXPECT_EQ(folder.read("beweis.txt"), "0\r\n");
     EXPECT_TRUE(fs::is_directory(folder / "beweis.txt.tessaro-tmp"));
+    EXPECT_TRUE(state.notices.empty());
+}
+
+TEST_F(derivation_file_command, failed_save_keeps_the_old_file_and_says_so) {
+    showProof();
+    folder.write("beweis.txt", "0\r\n");
+    // The folder can be read but not written.
+    fs::permissions(folder.path(), fs::perms(0555));
+    dialogs.answer = folder / "beweis.txt";
+    {
+        const ActingUnprivileged unprivileged;
+        saveDerivation(state);
+    }
+    fs::permissions(folder.path(), fs::perms(0700));
+    EXPECT_EQ(folder.read("beweis.txt"), "0\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
     EXPECT_TRUE(state.proofUnsaved);
     ASSERT_EQ(state.notices.size(), 1u);
     EXPECT_EQ(state.notices[0], u"Die Ableitung kann nicht in der Datei „" +
@@ -236,6 +292,7 @@ TEST_F(derivation_file_command, save_onto_a_folder_fails_and_leaves_no_temporary
     saveDerivation(state);
     EXPECT_TRUE(fs::is_directory(folder / "ordner"));
     EXPECT_FALSE(fs::exists(folder / "ordner.tessaro-tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
     ASSERT_EQ(state.notices.size(), 1u);
     EXPECT_NE(state.notices[0].find(u"Die Datei lässt sich nicht ersetzen."), std::u16string::npos);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "collecting.h"
 #include "commands/collect.h"
 #include "formula/codepage.h"
@@ -33,6 +36,7 @@ void expectIdle(const TessaroState& state) {
     EXPECT_FALSE(state.window.isVisible(ids::LetterAsked));
     EXPECT_FALSE(state.window.isVisible(ids::ConcreteFormula));
     EXPECT_FALSE(state.window.isVisible(ids::AcceptConcreteButton));
+    EXPECT_FALSE(state.window.isVisible(ids::CancelInstantiationButton));
     EXPECT_EQ(state.instantiation.pendingLetters, "");
     EXPECT_EQ(state.instantiation.letterIndex, 0);
 }
@@ -43,14 +47,17 @@ TEST(instantiation, asks_the_letters_in_order_of_first_occurrence_then_prepares_
     TessaroState state;
     concreteProofWithSchema(state, "((AsB)s((BsC)s(AsC)))");
     EXPECT_FALSE(state.window.isVisible(ids::SchemaList));
-    EXPECT_EQ(shown(state, ids::SchemaCaption), "geben Sie eine konkrete Formel ein für:");
     EXPECT_TRUE(state.window.isVisible(ids::ConcreteFormula));
     EXPECT_TRUE(state.window.isVisible(ids::AcceptConcreteButton));
+    EXPECT_TRUE(state.window.isVisible(ids::CancelInstantiationButton));
     EXPECT_EQ(state.window.focus(), ids::ConcreteFormula);
     EXPECT_TRUE(state.window.focusSelectsAll());
 
     std::vector<std::string> asked;
     for (const char* concrete : {"F(S)", "G(S)", "H(S)"}) {
+        // The prompt names the schema as collected, not the formula it has become so far.
+        EXPECT_EQ(shown(state, ids::SchemaCaption),
+                  "Schema ((A→B)→((B→C)→(A→C))):\ngeben Sie eine konkrete Formel ein für:");
         EXPECT_TRUE(state.window.isVisible(ids::LetterAsked));
         asked.push_back(shown(state, ids::LetterAsked));
         give(state, concrete);
@@ -111,12 +118,68 @@ TEST(instantiation, schema_without_sentence_letters_ends_at_once_unchanged) {
     expectIdle(state);
 }
 
-TEST(instantiation, eingabe_without_a_running_dialogue_does_nothing) {
+TEST(instantiation, eingabe_or_abbrechen_without_a_running_dialogue_does_nothing) {
     TessaroState state;
     type(state, ids::Formula, "(AsA)");
-    click(state, ids::AcceptConcreteButton);
-    EXPECT_EQ(shown(state, ids::Formula), "(AsA)");
+    for (int button : {ids::AcceptConcreteButton, ids::CancelInstantiationButton}) {
+        click(state, button);
+        EXPECT_EQ(shown(state, ids::Formula), "(AsA)");
+        EXPECT_EQ(shown(state, ids::Performator), "");
+        expectIdle(state);
+    }
+}
+
+// "Abbrechen" takes back what the dialogue did and nothing the student did: the formula field
+// shows what it showed before the schema was chosen unless the student has typed there since,
+// and no line is prepared.
+TEST(instantiation, abbrechen_ends_the_dialogue_and_gives_the_formula_field_back) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> given;  // concrete formulas before "Abbrechen"
+        const char* typedMeanwhile;      // into the formula field during the dialogue, or null
+        const char* field;               // the formula field afterwards
+        const char* preview;
+    };
+    const Case cases[] = {
+        {"before the first letter", {}, nullptr, "(F(1)k", "(F(1)۸"},
+        {"after a letter", {"F(1)"}, nullptr, "(F(1)k", "(F(1)۸"},
+        {"after typing in the field", {"F(1)"}, "(F(1)sB)", "(F(1)sB)", "(F(1)→B)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TessaroState state;
+        type(state, ids::Performator, "Da");
+        type(state, ids::Formula, "(F(1)k");
+        concreteProofWithSchema(state, "((AsB)sA)");
+        for (const std::string& concrete : c.given) give(state, concrete);
+        if (c.typedMeanwhile) type(state, ids::Formula, c.typedMeanwhile);
+
+        click(state, ids::CancelInstantiationButton);
+        expectIdle(state);
+        EXPECT_EQ(shown(state, ids::Formula), c.field);
+        EXPECT_EQ(shown(state, ids::Preview), c.preview);
+        EXPECT_EQ(shown(state, ids::Performator), "Da");
+        EXPECT_EQ(shown(state, ids::Rule), "");
+        EXPECT_EQ(state.sheet.lines[1].formula, "");  // the row under entry as before
+        EXPECT_EQ(state.window.focus(), ids::SchemaList);
+
+        give(state, "G(1)");  // nothing is running any more
+        EXPECT_EQ(shown(state, ids::Formula), c.field);
+    }
+}
+
+// Reset discards the proof the instance was meant for; finishing the dialogue afterwards would
+// prepare "Also", an empty formula and "ZR1".
+TEST(instantiation, reset_ends_the_dialogue_without_preparing_a_line) {
+    TessaroState state;
+    concreteProofWithSchema(state, "(AsB)");
+    give(state, "F(1)");
+    click(state, ids::ResetButton);
     expectIdle(state);
+    give(state, "G(1)");
+    EXPECT_EQ(shown(state, ids::Performator), "");
+    EXPECT_EQ(shown(state, ids::Formula), "");
+    EXPECT_EQ(shown(state, ids::Rule), "");
 }
 
 TEST(instantiation, full_sheet_has_no_row_for_the_working_formula) {
