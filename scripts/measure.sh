@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-release --target window_bench engine_bench check_bench formula_bench \
-  assistant_bench startup_bench tessaro_probe bare_dialog_probe text_dialog_probe
+  assistant_bench undo_bench startup_bench tessaro_probe bare_dialog_probe text_dialog_probe
 export QT_QPA_PLATFORM=offscreen
 uname -srm
 grep -m1 'model name' /proc/cpuinfo || true
@@ -17,4 +17,5 @@ build-release/bench/engine_bench --benchmark_repetitions=5 --benchmark_report_ag
 build-release/bench/check_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 build-release/bench/formula_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 build-release/bench/assistant_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+build-release/bench/undo_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 build-release/bench/startup/startup_bench 30 2>/dev/null

@@ -2,9 +2,11 @@
 
 #include "collections/collection_texts.h"
 #include "collections/open_formulas.h"
+#include "commands/command_texts.h"
 #include "commands/game_mode.h"
 #include "commands/instantiation.h"
 #include "commands/ready_line.h"
+#include "commands/strict_checking.h"
 #include "commands/tessaro_state.h"
 #include "formula/codepage.h"
 #include "formula/kinds.h"
@@ -52,6 +54,12 @@ void fillList(TessaroState& state, CollectionKind kind) {
 void collectStatement(TessaroState& state, CollectionKind kind) {
     const ProofSheet& sheet = state.sheet;
     if (sheet.lineCount <= 0) return;  // nothing proven on an empty sheet
+    // What the collections receive while lines are checked strictly, strict lines may cite:
+    // a proof that does not pass would let anything in through them.
+    if (!passesStrictChecking(state)) {
+        state.notices.push_back(windows1252ToUtf16(command_texts::ProofNotStrict));
+        return;
+    }
     const CollectionPlace& place = placeOf(kind);
     FormulaCollection& collection = state.*place.collection;
     if (isFull(collection)) {

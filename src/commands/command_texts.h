@@ -5,8 +5,12 @@
 // compare them byte for byte. Do not "correct" them; a changed byte is a changed message.
 #pragma once
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
+#include "files/file_texts.h"
 #include "formula/windows1252_literal.h"
 
 namespace tessaro::command_texts {
@@ -26,5 +30,59 @@ inline std::string noIntegerInField(int slot) {
 
 inline const std::string& NoHintFound = "Kein Tipp gefunden."_w1252;
 inline const std::string& ProofAlreadyComplete = "Der Beweis ist schon vollständig."_w1252;
+
+// ---- "Ableitung laden": a row of the file that the line check refuses ----
+
+// row: the refused row of the derivation; later: how many rows of the file follow it; reason:
+// the row's message, leading blanks of an appended fault dropped.
+inline std::u16string derivationRowRefused(const std::filesystem::path& path, int row, int later,
+                                           std::string_view reason) {
+    std::string after =
+        "“ wird nicht zugelassen und steht zur Korrektur in den Eingabefeldern."_w1252;
+    if (row > 0) after += " Die Zeilen davor sind geladen.";
+    if (later == 0) after += " Weitere Zeilen enthält die Datei nicht."_w1252;
+    if (later == 1) after += " Die Zeile danach wurde nicht geladen.";
+    if (later > 1) after += " Die " + numberText(later) + " Zeilen danach wurden nicht geladen.";
+    const std::size_t start = std::min(reason.find_first_not_of(' '), reason.size());
+    after += " Grund: " + std::string(reason.substr(start));
+    return file_texts::aboutFile("Ableitungszeile " + numberText(row) + " der Datei „"_w1252, path,
+                                 after);
+}
+
+// ---- The recovery file ----
+
+inline const std::string& RecoveryQuestion =
+    "Die letzte Sitzung wurde nicht beendet. Wiederherstellen?"_w1252;
+
+// A problem (Windows-1252) for recoveryNotRestored.
+inline const std::string& RecoveryDamaged = "Sie ist unvollständig oder beschädigt."_w1252;
+
+inline std::u16string recoveryNotRestored(const std::filesystem::path& path,
+                                          std::string_view problem) {
+    return file_texts::aboutFile("Die letzte Sitzung kann nicht aus der Datei „"_w1252, path,
+                                 "“ wiederhergestellt werden: "_w1252 + std::string(problem));
+}
+
+inline std::u16string recoveryNotKept(const std::filesystem::path& path, std::string_view problem) {
+    return file_texts::aboutFile(
+        "Die Sitzung kann nicht in der Wiederherstellungsdatei „"_w1252, path,
+        "“ gesichert werden: "_w1252 + std::string(problem) +
+            " Nach einem Absturz lässt sie sich nicht wiederherstellen."_w1252);
+}
+
+// ---- "Strenge Prüfung" ----
+
+inline std::u16string settingsNotSaved(const std::filesystem::path& path,
+                                       std::string_view problem) {
+    return file_texts::aboutFile(
+        "Die Einstellung „Strenge Prüfung“ kann nicht in der Datei „"_w1252, path,
+        "“ gespeichert werden: "_w1252 + std::string(problem) +
+            " Sie gilt nur bis zum Ende dieser Sitzung."_w1252);
+}
+
+// A proof to be collected while lines are checked strictly, with a line that does not pass.
+inline const std::string& ProofNotStrict =
+    "Strenge Prüfung: Der Beweis enthält eine Zeile mit 'Anz' oder 'ZR1', die nicht aus den "
+    "Sammlungen stammt. Die Aussage wird nicht aufgenommen und zählt im Spiel nicht."_w1252;
 
 }  // namespace tessaro::command_texts

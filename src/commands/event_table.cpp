@@ -10,8 +10,11 @@
 #include "commands/line_deletion.h"
 #include "commands/line_entry.h"
 #include "commands/list_commands.h"
+#include "commands/recovery.h"
 #include "commands/reset.h"
+#include "commands/settings.h"
 #include "commands/tessaro_state.h"
+#include "commands/undo_history.h"
 #include "window/control_ids.h"
 
 namespace tessaro {
@@ -37,10 +40,14 @@ constexpr EventEntry Events[] = {
     {ids::CollectSchemaButton, Event::Click, collectIntoSchemaCollection},
     {ids::CollectTheoremButton, Event::Click, collectIntoTheoremCollection},
     {ids::AcceptConcreteButton, Event::Click, acceptConcreteFormula},
+    {ids::CancelInstantiationButton, Event::Click, cancelInstantiation},
     {ids::GameMode, Event::Click, toggleGameMode},
+    {ids::StrictCheck, Event::Click, toggleStrictCheck},
     {ids::LevelList, Event::SelectionChanged, startLevelFormula},
     {ids::NextLevelButton, Event::Click, nextLevel},
     {ids::PreviousLevelButton, Event::Click, previousLevel},
+    {ids::UndoButton, Event::Click, undoChange},
+    {ids::RedoButton, Event::Click, redoChange},
 };
 
 Handler handlerOf(int controlId, Event event) {
@@ -56,8 +63,11 @@ std::span<const EventEntry> eventTable() { return Events; }
 bool dispatch(TessaroState& state, int controlId, Event event) {
     const Handler handler = handlerOf(controlId, event);
     if (!handler) return false;
+    state.history.beginCommand(state);
     handler(state);
     settle(state);
+    state.history.endCommand(state);  // a step when the work changed
+    keepRecoveryFile(state);
     return true;
 }
 

@@ -20,8 +20,9 @@ struct EventEntry {
 
 std::span<const EventEntry> eventTable();
 
-// Runs the event's handler, then settles. False: the table lists no handler, the event is
-// ignored and nothing runs.
+// Runs the event's handler, then settles; a change of the work becomes an undo step and goes
+// into the recovery file. False: the table lists no handler, the event is ignored and nothing
+// runs.
 bool dispatch(TessaroState& state, int controlId, Event event);
 
 // What follows every handler: the change notification (TextChanged) of each edit field whose

@@ -5,6 +5,7 @@
 #include "commands/command_texts.h"
 #include "commands/proof_kind_headings.h"
 #include "commands/sheet_view.h"
+#include "commands/strict_checking.h"
 #include "commands/tessaro_state.h"
 #include "commands/window_data.h"
 #include "formula/codepage.h"
@@ -80,7 +81,7 @@ void enterLine(TessaroState& state) {
     window.setFocus(ids::Performator, true);
     writeWindowData(window);
 
-    const LineVerdict verdict = checkLine(sheet, typedLine(window), n);
+    const LineVerdict verdict = checkLine(sheet, typedLine(window), n, strictCollections(state));
     if (verdict.kind) showProofKind(state, *verdict.kind);
     if (verdict.admitted)
         admit(state, n, verdict);

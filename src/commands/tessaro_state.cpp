@@ -9,6 +9,7 @@ TessaroState::TessaroState() {
     for (ProofLine& line : sheet.lines) line.applicationLines = {NoLine, NoLine, NoLine};
     writeWindowData(window);  // all texts empty, integers 0: what the window shows once initialised
     initialiseWindow(*this);
+    history.restart(*this);
 }
 
 }  // namespace tessaro

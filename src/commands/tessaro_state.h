@@ -2,6 +2,7 @@
 // passed by reference to every command.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "collections/game_state.h"
 #include "collections/instantiation_state.h"
 #include "commands/hint_button.h"
+#include "commands/recovery.h"
+#include "commands/undo_history.h"
 #include "rules/comment_counters.h"
 #include "sheet/proof_sheet.h"
 #include "window/control_model.h"
@@ -35,6 +38,10 @@ struct TessaroState {
 
     bool proofUnsaved = false;        // lines entered or deleted since saved or loaded
     bool collectionsUnsaved = false;  // collections or game changed since saved or loaded
+
+    UndoHistory history;    // the steps "Rückgängig" and "Wiederholen" go through
+    RecoveryFile recovery;  // the work kept against a crash; none unless the window asks
+    std::filesystem::path settingsFile;  // where the settings are remembered; empty: nowhere
 
   private:
     CancellingFileDialogs cancellingDialogs;

@@ -3,6 +3,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include "commands/recovery.h"
+#include "commands/settings.h"
 #include "qt/tessaro_dlg.h"
 
 namespace tessaro {
@@ -19,7 +21,13 @@ CTessaroApp::CTessaroApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 int CTessaroApp::run() {
     CTessaroDlg window;
+    // The user's settings and a left-over session belong to the program, not to every window
+    // a test makes.
+    restoreSettings(window.state(), userSettingsFile());
+    window.syncFromModel();
+    window.offerRecovery(recoveryFolder());
     window.exec();
+    endRecoveryFile(window.state());  // a normal end leaves nothing to recover
     return 0;
 }
 

@@ -13,13 +13,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "commands/command_texts.h"
+#include "commands/recovery.h"
+#include "commands/settings.h"
+#include "formula/codepage.h"
 #include "qt/about_dlg.h"
 #include "window/control_ids.h"
 
@@ -95,6 +101,18 @@ QStringList shownRows(const QComboBox* combo) {
 
 QLabel* unnamedStatic(const char16_t* caption) { return new QLabel(QString::fromUtf16(caption)); }
 
+// The keys of "Rückgängig" and "Wiederholen".
+QList<QKeySequence> historyKeys(int id) {
+    if (id == ids::UndoButton) return {QKeySequence(Qt::CTRL | Qt::Key_Z)};
+    return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
+}
+
+bool isHistoryKey(const QKeyEvent* event) {
+    const QKeySequence pressed(event->keyCombination());
+    return historyKeys(ids::UndoButton).contains(pressed) ||
+           historyKeys(ids::RedoButton).contains(pressed);
+}
+
 }  // namespace
 
 CTessaroDlg::CTessaroDlg(QWidget* parent) : QDialog(parent) {
@@ -105,9 +123,11 @@ CTessaroDlg::CTessaroDlg(QWidget* parent) : QDialog(parent) {
     setSizeGripEnabled(true);
 
     createControls();
+    createUndoEntries();
     createLayout();
     joinProofColumns();
     createAboutEntry();
+    createSettingsMenu();
     connectControls();
     syncFromModel();
     resize(960, 690);
@@ -309,6 +329,9 @@ QWidget* CTessaroDlg::createSidePanel() {
     instantiation->addWidget(control(ids::LetterAsked));
     instantiation->addWidget(control(ids::ConcreteFormula), 1);
     instantiation->addWidget(control(ids::AcceptConcreteButton));
+    instantiation->addWidget(control(ids::CancelInstantiationButton));
+    // The prompt names the schema on a line of its own; a long schema wraps.
+    static_cast<QLabel*>(control(ids::SchemaCaption))->setWordWrap(true);
 
     auto* options = new QGroupBox(QString::fromUtf16(u"Optionen:"));
     auto* optionsGrid = new QGridLayout(options);
@@ -320,6 +343,7 @@ QWidget* CTessaroDlg::createSidePanel() {
     auto* settings = new QGroupBox(QString::fromUtf16(u"Einstellungen:"));
     auto* settingsLayout = new QHBoxLayout(settings);
     settingsLayout->addWidget(control(ids::GameMode));
+    settingsLayout->addWidget(control(ids::StrictCheck));
 
     auto* level = new QHBoxLayout;
     for (int id : {ids::PreviousLevelButton, ids::NextLevelButton}) {
@@ -358,6 +382,39 @@ void CTessaroDlg::createAboutEntry() {
     connect(about, &QAction::triggered, this, &CTessaroDlg::showAbout);
     addAction(about);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+// "Strenge Prüfung" (1050) is also an entry of the context menu's "Einstellungen": it forwards a
+// click as the check box does and shows the model's check state like the box.
+void CTessaroDlg::createSettingsMenu() {
+    auto* settings = new QMenu(QString::fromUtf16(u"Einstellungen"), this);
+    QAction* entry = settings->addAction(QString());
+    entry->setCheckable(true);
+    connect(entry, &QAction::triggered, this,
+            [this](bool checked) { forwardCheck(ids::StrictCheck, checked); });
+    menuEntries_[ids::StrictCheck] = entry;
+    addAction(settings->menuAction());
+}
+
+// Undo and redo are commands of the model (1047, 1048) that the window offers as menu entries
+// with keys; their buttons stay hidden. In an entry field the keys undo the last change of the
+// work, not the field's last typing.
+void CTessaroDlg::createUndoEntries() {
+    for (int id : {ids::UndoButton, ids::RedoButton}) {
+        control(id)->setParent(this);
+        control(id)->setFocusPolicy(Qt::NoFocus);
+        auto* entry = new QAction(this);
+        entry->setShortcuts(historyKeys(id));
+        entry->setShortcutContext(Qt::WindowShortcut);
+        connect(entry, &QAction::triggered, this, [this, id] { forwardEvent(id, Event::Click); });
+        addAction(entry);
+        menuEntries_[id] = entry;
+    }
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    addAction(separator);
+    for (const auto& [id, widget] : widgets_)
+        if (qobject_cast<QLineEdit*>(widget)) widget->installEventFilter(this);
 }
 
 // The number and rule columns follow the formula column's vertical scroll bar, the only one
@@ -414,6 +471,11 @@ void CTessaroDlg::connectControls() {
         }
     }
     control(ids::NumberList)->installEventFilter(this);
+    // Escape in the concrete-formula field cancels the instantiation, as "Abbrechen" does.
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), control(ids::ConcreteFormula),
+                                 nullptr, nullptr, Qt::WidgetShortcut);
+    connect(cancel, &QShortcut::activated, this,
+            [this] { forwardEvent(ids::CancelInstantiationButton, Event::Click); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -462,6 +524,11 @@ void CTessaroDlg::forwardCheck(int id, bool checked) {
 }
 
 bool CTessaroDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&
+        isHistoryKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();  // not the field's: the window's entry takes the key
+        return true;
+    }
     if (watched == control(ids::NumberList) && event->type() == QEvent::FocusIn) {
         forwardEvent(ids::NumberList, Event::FocusReceived);
     } else if (event->type() == QEvent::MouseButtonPress) {
@@ -505,6 +572,31 @@ bool CTessaroDlg::confirmDiscard() {
     return question.clickedButton() == yes;
 }
 
+bool CTessaroDlg::confirmRecovery() {
+    QMessageBox question(
+        QMessageBox::Question, QStringLiteral("Tessaro"),
+        QString::fromStdU16String(windows1252ToUtf16(command_texts::RecoveryQuestion)),
+        QMessageBox::NoButton, this);
+    QPushButton* yes = question.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* no = question.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    question.setDefaultButton(yes);
+    question.setEscapeButton(no);
+    question.exec();
+    return question.clickedButton() == yes;
+}
+
+void CTessaroDlg::offerRecovery(const std::filesystem::path& folder) {
+    const std::optional<std::filesystem::path> leftover = leftoverRecoveryFile(folder);
+    startRecoveryFile(state_, folder);
+    if (leftover) {
+        if (confirmRecovery())
+            restoreRecoveryFile(state_, *leftover);
+        else
+            discardRecoveryFile(*leftover);
+    }
+    syncFromModel();
+}
+
 void CTessaroDlg::showAbout() {
     CAboutDlg about(this);
     about.exec();
@@ -516,6 +608,7 @@ void CTessaroDlg::showAbout() {
 void CTessaroDlg::syncFromModel() {
     syncing_ = true;
     for (int id : state_.window.ids()) syncControl(state_.window.control(id));
+    syncMenuEntries();
     syncFocus();
     syncing_ = false;
     showNotices();
@@ -589,6 +682,14 @@ void CTessaroDlg::syncFocus() {
     if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && model.focusSelectsAll())
         edit->selectAll();  // the caret at the end, in view
     state_.window.setFocus(model.focus(), false);
+}
+
+void CTessaroDlg::syncMenuEntries() {
+    for (const auto& [id, entry] : menuEntries_) {
+        entry->setText(QString::fromStdU16String(state_.window.text(id)));
+        entry->setEnabled(state_.window.isEnabled(id));
+        if (entry->isCheckable()) entry->setChecked(state_.window.isChecked(id));
+    }
 }
 
 void CTessaroDlg::showNotices() {

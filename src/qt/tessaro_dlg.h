@@ -5,12 +5,14 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 #include <map>
 
 #include "commands/event_table.h"
 #include "commands/tessaro_state.h"
 #include "qt/qt_file_dialogs.h"
 
+class QAction;
 class QLayout;
 
 namespace tessaro {
@@ -24,14 +26,19 @@ class CTessaroDlg : public QDialog {
     QWidget* control(int id) const;           // the widget of a control id
     void syncFromModel();                     // widgets <- model, then the notices
 
+    // At start-up: the work a run left that did not end normally, back on the question, and
+    // from then on this window's recovery file in the folder.
+    void offerRecovery(const std::filesystem::path& folder);
+
   public slots:
     void showAbout();  // the about box, modally
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;  // Return moves on like Tab; Escape stays
     bool eventFilter(QObject* watched, QEvent* event) override;  // list clicks, number column focus
-    void reject() override;         // closing asks first when work is unsaved
-    virtual bool confirmDiscard();  // the question; true: close anyway
+    void reject() override;          // closing asks first when work is unsaved
+    virtual bool confirmDiscard();   // the question; true: close anyway
+    virtual bool confirmRecovery();  // the question at start-up; true: restore
 
   private:
     // Construction.
@@ -42,6 +49,8 @@ class CTessaroDlg : public QDialog {
     QLayout* createEntryArea();    // the entry frames and their buttons
     QWidget* createSidePanel();    // collections, options, settings, game
     void createAboutEntry();       // context menu entry and F1
+    void createUndoEntries();      // context menu entries and keys of 1047 and 1048
+    void createSettingsMenu();     // context menu "Einstellungen" with 1050
     void connectControls();        // every user event to the model
     void joinProofColumns();       // the three columns scroll as one
 
@@ -55,6 +64,8 @@ class CTessaroDlg : public QDialog {
     // The model onto the widgets.
     void syncControl(const Control& control);
     void syncFocus();
+    void syncMenuEntries();  // 1047 and 1048, which are menu entries and not shown as buttons,
+                             // and the menu entry of 1050
     void showNotices();
     bool hasUnsavedWork() const;
     int idOf(const QWidget* widget) const;  // 0 for a widget without an id
@@ -62,6 +73,7 @@ class CTessaroDlg : public QDialog {
     TessaroState state_;
     QtFileDialogs fileDialogs_{this};
     std::map<int, QWidget*> widgets_;
+    std::map<int, QAction*> menuEntries_;
     int focusBeforeEvent_ = 0;  // the model's focus when the event began
     int rowBeforePress_ = -1;   // selected row of a list the mouse presses
     bool syncing_ = false;      // syncFromModel() is writing the model into the widgets

@@ -47,6 +47,10 @@ inline constexpr int PreviousLevelButton = 1042;   // "<<"
 inline constexpr int NextLevelButton = 1043;       // ">>"
 inline constexpr int LevelName = 1045;             // name of the level
 inline constexpr int ErrorLabel = 1046;            // "FEHLER:"
+inline constexpr int UndoButton = 1047;  // "Rückgängig": a menu entry and keys, never shown
+inline constexpr int RedoButton = 1048;  // "Wiederholen": a menu entry and keys, never shown
+inline constexpr int CancelInstantiationButton = 1049;  // "Abbrechen" beside "Eingabe"
+inline constexpr int StrictCheck = 1050;  // check box "Strenge Prüfung", remembered between runs
 
 // The three application-line fields, in slot order.
 inline constexpr std::array<int, 3> ApplicationLines = {ApplicationLine1, ApplicationLine2,

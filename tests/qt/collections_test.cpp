@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 #include "dialog_fixture.h"
@@ -20,6 +21,7 @@ class CollectionsTest : public DialogFixture {
     void focus_passing_through_the_lists_takes_nothing();
     void collecting_again_takes_nothing_from_the_list();
     void schema_instantiation_runs_in_the_schema_area();
+    void schema_instantiation_is_cancelled_by_its_button_and_by_escape();
 };
 
 void CollectionsTest::collected_statements_are_taken_by_click_again_and_by_keyboard() {
@@ -100,9 +102,10 @@ void CollectionsTest::schema_instantiation_runs_in_the_schema_area() {
     clickRow(ids::SchemaList, 0);
     QVERIFY(!widget(ids::SchemaList)->isVisible());
     QCOMPARE(shown(ids::SchemaCaption),
-             QString::fromUtf16(u"geben Sie eine konkrete Formel ein für:"));
+             QString::fromUtf16(u"Schema (A→A):\ngeben Sie eine konkrete Formel ein für:"));
     QCOMPARE(shown(ids::LetterAsked), QStringLiteral("A"));
-    for (int id : {ids::LetterAsked, ids::ConcreteFormula, ids::AcceptConcreteButton})
+    for (int id : {ids::LetterAsked, ids::ConcreteFormula, ids::AcceptConcreteButton,
+                   ids::CancelInstantiationButton})
         QVERIFY(widget(id)->isVisible());
     QCOMPARE(QApplication::focusWidget(), widget(ids::ConcreteFormula));
 
@@ -115,8 +118,46 @@ void CollectionsTest::schema_instantiation_runs_in_the_schema_area() {
     QCOMPARE(QApplication::focusWidget(), widget(ids::EnterButton));
     QVERIFY(widget(ids::SchemaList)->isVisible());
     QCOMPARE(shown(ids::SchemaCaption), QStringLiteral("Schemasammlung:"));
-    for (int id : {ids::LetterAsked, ids::ConcreteFormula, ids::AcceptConcreteButton})
+    for (int id : {ids::LetterAsked, ids::ConcreteFormula, ids::AcceptConcreteButton,
+                   ids::CancelInstantiationButton})
         QVERIFY(!widget(id)->isVisible());
+}
+
+// "Abbrechen" stands beside "Eingabe"; it and Escape in the field end the dialogue half-way,
+// and the formula field shows again what the student had typed. Escape leaves the window open.
+void CollectionsTest::schema_instantiation_is_cancelled_by_its_button_and_by_escape() {
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(QxF(x)sQxF(x))"), QStringLiteral("Beh"));
+    collect(&TessaroState::schemaCollection, "(AsB)");
+
+    for (const bool byEscape : {false, true}) {
+        typeInto(ids::Formula, QStringLiteral("(QxF(x)k"));
+        clickRow(ids::SchemaList, 0);
+        QWidget* accept = widget(ids::AcceptConcreteButton);
+        QWidget* cancel = widget(ids::CancelInstantiationButton);
+        QVERIFY(cancel->isVisible());
+        QCOMPARE(static_cast<QPushButton*>(cancel)->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(cancel->geometry().center().y(), accept->geometry().center().y());
+        QVERIFY(cancel->x() > accept->x());
+
+        QTest::keyClicks(widget(ids::ConcreteFormula), QStringLiteral("QxF(x)"));
+        click(ids::AcceptConcreteButton);
+        QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("(QxF(x)sB)"));
+        QCOMPARE(shown(ids::LetterAsked), QStringLiteral("B"));
+        if (byEscape)
+            QTest::keyClick(widget(ids::ConcreteFormula), Qt::Key_Escape);
+        else
+            click(ids::CancelInstantiationButton);
+
+        QVERIFY(window_->isVisible());
+        QVERIFY(widget(ids::SchemaList)->isVisible());
+        QCOMPARE(shown(ids::SchemaCaption), QStringLiteral("Schemasammlung:"));
+        for (int id : {ids::LetterAsked, ids::ConcreteFormula, ids::AcceptConcreteButton,
+                       ids::CancelInstantiationButton})
+            QVERIFY(!widget(id)->isVisible());
+        QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("(QxF(x)k"));
+        QCOMPARE(widget<QLineEdit>(ids::Rule)->text(), QStringLiteral("Beh"));
+        QCOMPARE(QApplication::focusWidget(), widget(ids::SchemaList));
+    }
 }
 
 }  // namespace tessaro

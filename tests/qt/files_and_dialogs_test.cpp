@@ -163,7 +163,11 @@ void FilesAndDialogsTest::closing_with_unsaved_work_asks_first() {
 void FilesAndDialogsTest::about_box_opens_with_f1_and_names_the_version() {
     QStringList entries;
     for (QAction* action : window_->actions()) entries << action->text();
-    QCOMPARE(entries, QStringList{QString::fromUtf16(u"&Info über Tessaro...")});
+    // Undo and redo, a separator, the about entry and the settings.
+    const QStringList expected{
+        QString::fromUtf16(u"Rückgängig"), QString::fromUtf16(u"Wiederholen"), QString(),
+        QString::fromUtf16(u"&Info über Tessaro..."), QString::fromUtf16(u"Einstellungen")};
+    QCOMPARE(entries, expected);
     QCOMPARE(window_->contextMenuPolicy(), Qt::ActionsContextMenu);
 
     ModalAnswer answer(QStringLiteral("OK"));

@@ -1,0 +1,256 @@
+#include "commands/undo_history.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "commands/list_commands.h"
+#include "commands/tessaro_state.h"
+#include "files/derivation_file.h"
+#include "files/list_file.h"
+#include "window/control_ids.h"
+
+namespace tessaro {
+namespace {
+
+constexpr int RingSize = UndoSteps + 1;  // the steps to go back to, and the current one
+
+// The fields whose texts are work in hand rather than the window's answer to it.
+constexpr int EntryFields[] = {ids::Performator,      ids::Formula,          ids::Rule,
+                               ids::ApplicationLine1, ids::ApplicationLine2, ids::ApplicationLine3,
+                               ids::ConcreteFormula};
+
+// A setting is no work: undo and redo leave it as the student set it.
+bool isSetting(const ControlModel& window, int id) {
+    return window.control(id).kind == ControlKind::CheckBox && id != ids::GameMode;
+}
+
+bool sameLine(const ProofLine& a, const ProofLine& b) {
+    return a.performator == b.performator && a.formula == b.formula && a.rule == b.rule &&
+           a.applicationLines == b.applicationLines && a.available == b.available &&
+           a.message == b.message;
+}
+
+// The row under entry is left out: a refused line empties it, which changes nothing entered.
+bool sameEnteredLines(const ProofSheet& a, const ProofSheet& b) {
+    return a.lineCount == b.lineCount &&
+           std::equal(a.lines.begin(), a.lines.begin() + a.lineCount, b.lines.begin(), sameLine);
+}
+
+bool sameCollection(const FormulaCollection& a, const FormulaCollection& b) {
+    return a.count == b.count && a.entries == b.entries;
+}
+
+bool sameGame(const GameState& a, const GameState& b) {
+    return a.currentLevel == b.currentLevel && a.highestLevel == b.highestLevel &&
+           a.levelFormulaCount == b.levelFormulaCount && a.levelFormulas == b.levelFormulas &&
+           a.levelPoints == b.levelPoints && a.openFormulas == b.openFormulas;
+}
+
+const ControlState& controlIn(const Snapshot& snapshot, int id) {
+    return *std::ranges::find(snapshot.controls, id, &ControlState::id);
+}
+
+void saveRows(std::u16string& saved, const std::vector<std::u16string>& rows) {
+    saved.clear();
+    for (const std::u16string& row : rows) {
+        const auto length = static_cast<std::uint32_t>(row.size());
+        saved += static_cast<char16_t>(length >> 16);
+        saved += static_cast<char16_t>(length & 0xFFFF);
+        saved += row;
+    }
+}
+
+std::vector<std::u16string> savedRows(std::u16string_view saved) {
+    std::vector<std::u16string> rows;
+    for (std::size_t pos = 0; pos + 2 <= saved.size();) {
+        const std::size_t length = (std::size_t{saved[pos]} << 16) | saved[pos + 1];
+        rows.emplace_back(saved.substr(pos + 2, length));
+        pos += 2 + length;
+    }
+    return rows;
+}
+
+// What commands change most is compared first; the whole sheet only when all else is alike.
+bool sameWork(const Snapshot& before, const TessaroState& state) {
+    const ControlModel& window = state.window;
+    for (int id : EntryFields)
+        if (controlIn(before, id).text != window.text(id)) return false;
+    if (controlIn(before, ids::GameMode).checked != window.isChecked(ids::GameMode) ||
+        before.sheet.lineCount != state.sheet.lineCount ||
+        before.schemaCollection.count != state.schemaCollection.count ||
+        before.theoremCollection.count != state.theoremCollection.count)
+        return false;
+    return before.instantiation == state.instantiation && sameGame(before.game, state.game) &&
+           sameCollection(before.schemaCollection, state.schemaCollection) &&
+           sameCollection(before.theoremCollection, state.theoremCollection) &&
+           sameEnteredLines(before.sheet, state.sheet);
+}
+
+// Assigned into a snapshot taken before, whose strings and lists keep their memory: once the
+// ring is full, a step allocates little beyond what grew since.
+void take(Snapshot& snapshot, const TessaroState& state) {
+    snapshot.sheet = state.sheet;
+    snapshot.schemaCollection = state.schemaCollection;
+    snapshot.theoremCollection = state.theoremCollection;
+    snapshot.game = state.game;
+    snapshot.instantiation = state.instantiation;
+    const ControlModel& window = state.window;
+    const std::vector<int>& order = window.ids();
+    snapshot.controls.resize(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Control& control = window.control(order[i]);
+        ControlState& saved = snapshot.controls[i];
+        saved.id = control.id;
+        saved.text = control.text;
+        saved.visible = control.visible;
+        saved.enabled = control.enabled;
+        saved.checked = control.checked;
+        saved.selectedRow = control.selectedRow;
+        saveRows(saved.rows, control.rows);
+    }
+    snapshot.data = window.data;
+    snapshot.focus = window.focus();
+    snapshot.focusSelectsAll = window.focusSelectsAll();
+}
+
+// Between two commands only typing changes the window: the fields' texts and what their
+// notifications show, open or hide, and the focus. The work, the lists, a ticked box and a
+// chosen row change only in commands. (The window ticks a box or chooses a row just before the
+// command of that click runs: that is the command's doing, and stays out.)
+void takeTyping(Snapshot& snapshot, const ControlModel& window) {
+    for (ControlState& saved : snapshot.controls) {
+        const Control& control = window.control(saved.id);
+        saved.text = control.text;
+        saved.visible = control.visible;
+        saved.enabled = control.enabled;
+    }
+    snapshot.data = window.data;
+    snapshot.focus = window.focus();
+    snapshot.focusSelectsAll = window.focusSelectsAll();
+}
+
+// Through the model's own operations, which keep it whole. A field set here is no change the
+// student made: its notification does not run, the snapshot holds what it wrote.
+void restore(const Snapshot& snapshot, TessaroState& state) {
+    state.sheet = snapshot.sheet;
+    state.schemaCollection = snapshot.schemaCollection;
+    state.theoremCollection = snapshot.theoremCollection;
+    state.game = snapshot.game;
+    state.instantiation = snapshot.instantiation;
+    ControlModel& window = state.window;
+    for (const ControlState& saved : snapshot.controls) {
+        const int id = saved.id;
+        if (isSetting(window, id)) continue;
+        window.setText(id, saved.text);
+        window.show(id, saved.visible);
+        window.enable(id, saved.enabled);
+        window.setChecked(id, saved.checked);
+        if (std::vector<std::u16string> rows = savedRows(saved.rows); window.rows(id) != rows) {
+            window.clearList(id);
+            for (const std::u16string& row : rows) window.appendRow(id, row);
+        }
+        window.selectRow(id, saved.selectedRow);
+    }
+    window.data = snapshot.data;
+    window.setFocus(snapshot.focus, snapshot.focusSelectsAll);
+    while (window.takeChangedField() != 0) {
+    }
+}
+
+std::string proofText(const TessaroState& state) { return derivationFileText(state.sheet); }
+
+std::string collectionsText(const TessaroState& state) {
+    return listFileText(
+        listFileContent(state.schemaCollection, state.theoremCollection, state.game));
+}
+
+}  // namespace
+
+Snapshot& UndoHistory::at(int step) {
+    const int slot = (first_ + step) % RingSize;
+    if (slot >= static_cast<int>(ring_.size())) ring_.resize(slot + 1);
+    return ring_[slot];
+}
+
+void UndoHistory::restart(TessaroState& state) {
+    first_ = 0;
+    position_ = 0;
+    take(at(0), state);
+    count_ = 1;
+    moved_ = false;
+    savedProof_.reset();
+    savedCollections_.reset();
+    if (!state.proofUnsaved) savedProof_ = proofText(state);
+    if (!state.collectionsUnsaved) savedCollections_ = collectionsText(state);
+    showButtons(state);
+}
+
+// The current snapshot follows the window up to the command: what was typed since the last
+// command comes back with an undo of this one.
+void UndoHistory::beginCommand(const TessaroState& state) {
+    takeTyping(at(position_), state.window);
+    moved_ = false;
+    proofUnsavedBefore_ = state.proofUnsaved;
+    collectionsUnsavedBefore_ = state.collectionsUnsaved;
+}
+
+void UndoHistory::endCommand(TessaroState& state) {
+    if (!moved_) {
+        const bool stepped = !sameWork(at(position_), state);
+        if (stepped)
+            push(state);
+        else
+            take(at(position_), state);  // the window as the command left it
+        noteSavedWork(state, stepped);
+    }
+    moved_ = false;
+    showButtons(state);
+}
+
+void UndoHistory::undo(TessaroState& state) {
+    if (canUndo()) moveTo(state, position_ - 1);
+}
+
+void UndoHistory::redo(TessaroState& state) {
+    if (canRedo()) moveTo(state, position_ + 1);
+}
+
+// A new step ends the way forward: the steps undone before it are gone.
+void UndoHistory::push(const TessaroState& state) {
+    count_ = position_ + 1;
+    if (count_ == RingSize) {
+        first_ = (first_ + 1) % RingSize;
+        --count_;
+    }
+    take(at(count_), state);
+    position_ = count_++;
+}
+
+// Whether the work differs from what was saved is a comparison with the saved files' text,
+// so an undo back to the saved state asks no question at the end, and one past a save does.
+void UndoHistory::moveTo(TessaroState& state, int step) {
+    position_ = step;
+    restore(at(step), state);
+    moved_ = true;
+    state.proofUnsaved = savedProof_ != proofText(state);
+    state.collectionsUnsaved = savedCollections_ != collectionsText(state);
+}
+
+// A command that leaves nothing unsaved (a save, a load, "Reset") makes the work as it stands
+// the saved work.
+void UndoHistory::noteSavedWork(const TessaroState& state, bool stepped) {
+    if (!state.proofUnsaved && (stepped || proofUnsavedBefore_)) savedProof_ = proofText(state);
+    if (!state.collectionsUnsaved && (stepped || collectionsUnsavedBefore_))
+        savedCollections_ = collectionsText(state);
+}
+
+void UndoHistory::showButtons(TessaroState& state) const {
+    state.window.enable(ids::UndoButton, canUndo());
+    state.window.enable(ids::RedoButton, canRedo());
+}
+
+void undoChange(TessaroState& state) { state.history.undo(state); }
+void redoChange(TessaroState& state) { state.history.redo(state); }
+
+}  // namespace tessaro

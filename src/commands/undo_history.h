@@ -1,0 +1,100 @@
+// Undo and redo: the work and the window as they stood after each of the last changes, and the
+// way back and forth between them ("Rückgängig" 1047, "Wiederholen" 1048).
+//
+// Every command runs between beginCommand and endCommand (dispatch does it). A command that
+// changes the work (the sheet, the collections, the game, a running instantiation, the texts of
+// the entry fields, the game mode) becomes a step. Undo goes back to the window as it was just
+// before the undone command, with whatever had been typed since the step before; redo comes
+// forward again. Saves are no steps, and neither are the settings: a check box other than
+// "Spielmodus" keeps its state.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "collections/formula_collection.h"
+#include "collections/game_state.h"
+#include "collections/instantiation_state.h"
+#include "sheet/proof_sheet.h"
+#include "window/control_model.h"
+
+namespace tessaro {
+
+struct TessaroState;
+
+inline constexpr int UndoSteps = 100;  // the steps that can be undone; the oldest goes first
+
+// A control as a snapshot holds it. The rows of a list stand in one text, each behind its
+// length, so that a list of a hundred rows is one block of memory and not a hundred.
+struct ControlState {
+    int id = 0;
+    std::u16string text;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    int selectedRow = -1;
+    std::u16string rows;  // per row: its length in two units, high then low, then the row
+};
+
+// The work and the window at one moment. The comment counters and the last hint's plan stay
+// out: the counters run for the whole program run, and a plan is checked against the sheet
+// before it is followed.
+struct Snapshot {
+    ProofSheet sheet;
+    FormulaCollection schemaCollection;
+    FormulaCollection theoremCollection;
+    GameState game;
+    InstantiationState instantiation;
+    std::vector<ControlState> controls;  // in the model's order
+    WindowData data;
+    int focus = 0;
+    bool focusSelectsAll = false;
+};
+
+class UndoHistory {
+  public:
+    // The state as it stands becomes the only snapshot; nothing to undo or redo. The saved
+    // work is this state's unless it holds unsaved work.
+    void restart(TessaroState& state);
+
+    // Around every command. The current snapshot follows the window: after a command it holds
+    // the window as the command left it, before the next one it takes over what was typed.
+    void beginCommand(const TessaroState& state);  // before a command's handler
+    void endCommand(TessaroState& state);          // after it and its notifications
+
+    // Handlers of 1047 and 1048, run between beginCommand and endCommand; nothing to go
+    // back or forth to changes nothing.
+    void undo(TessaroState& state);
+    void redo(TessaroState& state);
+
+    bool canUndo() const { return position_ > 0; }
+    bool canRedo() const { return position_ + 1 < count_; }
+
+  private:
+    Snapshot& at(int step);  // 0: the oldest step kept
+    void push(const TessaroState& state);
+    void moveTo(TessaroState& state, int step);
+    void noteSavedWork(const TessaroState& state, bool stepped);
+    void showButtons(TessaroState& state) const;
+
+    // The ring of snapshots: a slot once filled is kept and overwritten, so a snapshot after
+    // the first hundred steps reuses the memory of the one it replaces.
+    std::vector<Snapshot> ring_;
+    int first_ = 0;     // the slot of step 0
+    int count_ = 0;     // steps held, the current one and any redo steps included
+    int position_ = 0;  // the current step
+    bool moved_ = false;
+    bool proofUnsavedBefore_ = false;
+    bool collectionsUnsavedBefore_ = false;
+
+    // The files' text of the work as last saved or loaded; nullopt: unknown, never equal.
+    std::optional<std::string> savedProof_;
+    std::optional<std::string> savedCollections_;
+};
+
+// Event handlers of "Rückgängig" (1047) and "Wiederholen" (1048).
+void undoChange(TessaroState& state);
+void redoChange(TessaroState& state);
+
+}  // namespace tessaro
