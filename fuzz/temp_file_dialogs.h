@@ -24,8 +24,8 @@ class TempFileDialogs : public FileDialogs {
         std::filesystem::remove(path_, ignored);
     }
 
-    std::optional<std::filesystem::path> askSavePath() override { return path_; }
-    std::optional<std::filesystem::path> askOpenPath() override { return path_; }
+    std::optional<std::filesystem::path> askSavePath(const FileQuestion&) override { return path_; }
+    std::optional<std::filesystem::path> askOpenPath(const FileQuestion&) override { return path_; }
 
     void write(std::string_view bytes) const {
         std::ofstream(path_, std::ios::binary | std::ios::trunc)

@@ -13,8 +13,12 @@ class ScriptedDialogs : public FileDialogs {
   public:
     std::optional<std::filesystem::path> answer;  // nullopt: the student cancels
 
-    std::optional<std::filesystem::path> askSavePath() override { return answer; }
-    std::optional<std::filesystem::path> askOpenPath() override { return answer; }
+    std::optional<std::filesystem::path> askSavePath(const FileQuestion&) override {
+        return answer;
+    }
+    std::optional<std::filesystem::path> askOpenPath(const FileQuestion&) override {
+        return answer;
+    }
 };
 
 }  // namespace tessaro::fixtures

@@ -70,7 +70,7 @@ void waitInFields(ControlModel& window, const ProofLine& line, const std::string
 }  // namespace
 
 void saveDerivation(TessaroState& state) {
-    const auto path = state.fileDialogs->askSavePath();
+    const auto path = state.fileDialogs->askSavePath({FileKind::Derivation, {}});
     if (!path) return;
     const std::string problem = replaceFileContents(*path, derivationFileText(state.sheet));
     if (!problem.empty()) {
@@ -83,7 +83,7 @@ void saveDerivation(TessaroState& state) {
 void loadDerivation(TessaroState& state) {
     // The current proof is replaced only by a file read in full; a cancellation or a broken
     // file leaves it as it is.
-    const auto path = state.fileDialogs->askOpenPath();
+    const auto path = state.fileDialogs->askOpenPath({FileKind::Derivation, {}});
     if (!path) return;
     const FileReading<DerivationRows> reading = readDerivationFile(*path);
     if (!reading.ok()) {

@@ -37,7 +37,7 @@ ListFileContent listFileContent(const FormulaCollection& schemas, const FormulaC
 }
 
 void saveCollections(TessaroState& state) {
-    const auto path = state.fileDialogs->askSavePath();
+    const auto path = state.fileDialogs->askSavePath({FileKind::Collections, {}});
     if (!path) return;
     const std::string problem = replaceFileContents(
         *path,
@@ -52,7 +52,7 @@ void saveCollections(TessaroState& state) {
 void loadCollections(TessaroState& state) {
     // Only a file read in full replaces the collections and the game; a cancellation or a
     // broken file leaves them as they are.
-    const auto path = state.fileDialogs->askOpenPath();
+    const auto path = state.fileDialogs->askOpenPath({FileKind::Collections, {}});
     if (!path) return;
     const FileReading<ListFileContent> reading = readListFile(*path);
     if (!reading.ok()) {

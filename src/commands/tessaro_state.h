@@ -16,6 +16,8 @@
 #include "sheet/proof_sheet.h"
 #include "window/control_model.h"
 #include "window/file_dialogs.h"
+#include "window/front_end_requests.h"
+#include "window/questions.h"
 
 namespace tessaro {
 
@@ -34,7 +36,9 @@ struct TessaroState {
     HintPlan hintPlan;  // the proof the last "Tipp" came from
 
     FileDialogs* fileDialogs = &cancellingDialogs;  // never null
+    Questions* questions = &decliningQuestions;     // never null
     std::vector<std::u16string> notices;  // messages for a message box; the window takes them
+    FrontEndRequests requests;            // clipboard, help, printing; the window takes them
 
     bool proofUnsaved = false;        // lines entered or deleted since saved or loaded
     bool collectionsUnsaved = false;  // collections or game changed since saved or loaded
@@ -45,6 +49,7 @@ struct TessaroState {
 
   private:
     CancellingFileDialogs cancellingDialogs;
+    DecliningQuestions decliningQuestions;
 };
 
 }  // namespace tessaro

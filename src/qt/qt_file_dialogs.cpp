@@ -15,11 +15,11 @@ std::optional<std::filesystem::path> pathOf(const QString& chosen) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> QtFileDialogs::askSavePath() {
+std::optional<std::filesystem::path> QtFileDialogs::askSavePath(const FileQuestion&) {
     return pathOf(QFileDialog::getSaveFileName(parent_));
 }
 
-std::optional<std::filesystem::path> QtFileDialogs::askOpenPath() {
+std::optional<std::filesystem::path> QtFileDialogs::askOpenPath(const FileQuestion&) {
     return pathOf(QFileDialog::getOpenFileName(parent_));
 }
 

@@ -12,8 +12,10 @@ class QtFileDialogs : public FileDialogs {
   public:
     explicit QtFileDialogs(QWidget* parent) : parent_(parent) {}
 
-    std::optional<std::filesystem::path> askSavePath() override;  // nullopt: cancelled
-    std::optional<std::filesystem::path> askOpenPath() override;  // nullopt: cancelled
+    std::optional<std::filesystem::path> askSavePath(
+        const FileQuestion&) override;  // nullopt: cancelled
+    std::optional<std::filesystem::path> askOpenPath(
+        const FileQuestion&) override;  // nullopt: cancelled
 
   private:
     QWidget* parent_;  // the window the dialogs are modal to

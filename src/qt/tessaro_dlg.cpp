@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -218,7 +220,8 @@ void CTessaroDlg::createControls() {
     control(ids::CollectSchemaButton)->setFixedWidth(CollectButtonWidth);
     control(ids::CollectTheoremButton)->setFixedWidth(CollectButtonWidth);
     for (int id : {ids::SaveDerivationButton, ids::LoadDerivationButton, ids::SaveListButton,
-                   ids::LoadListButton})
+                   ids::LoadListButton, ids::CopyProofButton, ids::LatexExportButton,
+                   ids::PrintButton, ids::PdfExportButton})
         control(id)->setFixedWidth(OptionButtonWidth);
     control(ids::Performator)->setFixedWidth(80);
     control(ids::Rule)->setFixedWidth(50);
@@ -339,11 +342,16 @@ QWidget* CTessaroDlg::createSidePanel() {
     optionsGrid->addWidget(control(ids::LoadDerivationButton), 0, 1);
     optionsGrid->addWidget(control(ids::SaveListButton), 1, 0);
     optionsGrid->addWidget(control(ids::LoadListButton), 1, 1);
+    optionsGrid->addWidget(control(ids::CopyProofButton), 2, 0);
+    optionsGrid->addWidget(control(ids::LatexExportButton), 2, 1);
+    optionsGrid->addWidget(control(ids::PrintButton), 3, 0);
+    optionsGrid->addWidget(control(ids::PdfExportButton), 3, 1);
 
     auto* settings = new QGroupBox(QString::fromUtf16(u"Einstellungen:"));
     auto* settingsLayout = new QHBoxLayout(settings);
     settingsLayout->addWidget(control(ids::GameMode));
     settingsLayout->addWidget(control(ids::StrictCheck));
+    settingsLayout->addWidget(control(ids::TextbookGlyphs));
 
     auto* level = new QHBoxLayout;
     for (int id : {ids::PreviousLevelButton, ids::NextLevelButton}) {
@@ -400,6 +408,8 @@ void CTessaroDlg::createSettingsMenu() {
 // with keys; their buttons stay hidden. In an entry field the keys undo the last change of the
 // work, not the field's last typing.
 void CTessaroDlg::createUndoEntries() {
+    control(ids::HelpButton)->setParent(this);  // a menu entry and F1, never shown
+    control(ids::HelpButton)->setFocusPolicy(Qt::NoFocus);
     for (int id : {ids::UndoButton, ids::RedoButton}) {
         control(id)->setParent(this);
         control(id)->setFocusPolicy(Qt::NoFocus);
@@ -612,6 +622,7 @@ void CTessaroDlg::syncFromModel() {
     syncFocus();
     syncing_ = false;
     showNotices();
+    takeRequests();
 }
 
 void CTessaroDlg::syncControl(const Control& model) {
@@ -690,6 +701,14 @@ void CTessaroDlg::syncMenuEntries() {
         entry->setEnabled(state_.window.isEnabled(id));
         if (entry->isCheckable()) entry->setChecked(state_.window.isChecked(id));
     }
+}
+
+// What the commands asked of the window beyond its controls.
+void CTessaroDlg::takeRequests() {
+    FrontEndRequests& requests = state_.requests;
+    if (requests.clipboardText)
+        QGuiApplication::clipboard()->setText(QString::fromStdU16String(*requests.clipboardText));
+    requests.clipboardText.reset();
 }
 
 void CTessaroDlg::showNotices() {

@@ -67,6 +67,7 @@ class CTessaroDlg : public QDialog {
     void syncMenuEntries();  // 1047 and 1048, which are menu entries and not shown as buttons,
                              // and the menu entry of 1050
     void showNotices();
+    void takeRequests();  // clipboard, help, printing
     bool hasUnsavedWork() const;
     int idOf(const QWidget* widget) const;  // 0 for a widget without an id
 

@@ -51,6 +51,12 @@ inline constexpr int UndoButton = 1047;  // "Rückgängig": a menu entry and key
 inline constexpr int RedoButton = 1048;  // "Wiederholen": a menu entry and keys, never shown
 inline constexpr int CancelInstantiationButton = 1049;  // "Abbrechen" beside "Eingabe"
 inline constexpr int StrictCheck = 1050;  // check box "Strenge Prüfung", remembered between runs
+inline constexpr int TextbookGlyphs = 1051;  // check box "Lehrbuchzeichen", remembered between runs
+inline constexpr int HelpButton = 1052;      // "Hilfe": a menu entry and F1, never shown
+inline constexpr int CopyProofButton = 1053;    // "Beweis kopieren"
+inline constexpr int LatexExportButton = 1054;  // "Als LaTeX exportieren"
+inline constexpr int PrintButton = 1055;        // "Drucken..."
+inline constexpr int PdfExportButton = 1056;    // "Als PDF speichern"
 
 // The three application-line fields, in slot order.
 inline constexpr std::array<int, 3> ApplicationLines = {ApplicationLine1, ApplicationLine2,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "window/control_ids.h"
 
@@ -50,6 +51,12 @@ constexpr ControlDesign Designs[] = {
     {ids::LoadListButton, K::Button, u"Schema- / Theoremliste laden", true, true},
     {ids::GameMode, K::CheckBox, u"Spielmodus", true, true},
     {ids::StrictCheck, K::CheckBox, u"Strenge Prüfung", true, true},
+    {ids::TextbookGlyphs, K::CheckBox, u"Lehrbuchzeichen", true, true},
+    {ids::CopyProofButton, K::Button, u"Beweis kopieren", true, false},
+    {ids::LatexExportButton, K::Button, u"Als LaTeX exportieren", true, false},
+    {ids::PrintButton, K::Button, u"Drucken...", true, false},
+    {ids::PdfExportButton, K::Button, u"Als PDF speichern", true, false},
+    {ids::HelpButton, K::Button, u"Hilfe", false, true},
     {ids::PreviousLevelButton, K::Button, u"<<", false, true},
     {ids::NextLevelButton, K::Button, u">>", false, true},
     {ids::LevelList, K::ComboBox, u"", false, true},
@@ -147,6 +154,16 @@ void ControlModel::clearList(int id) {
 }
 
 void ControlModel::appendRow(int id, std::u16string_view row) { at(id).rows.emplace_back(row); }
+
+void ControlModel::setRowBars(int id, std::vector<RowBar> bars) {
+    at(id).rowBars = std::move(bars);
+}
+
+void ControlModel::setCompletions(int id, std::vector<std::u16string> completions) {
+    at(id).completions = std::move(completions);
+}
+
+void ControlModel::setTooltip(int id, std::u16string_view tooltip) { at(id).tooltip = tooltip; }
 
 const std::vector<std::u16string>& ControlModel::rows(int id) const { return control(id).rows; }
 

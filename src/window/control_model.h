@@ -13,15 +13,28 @@ namespace tessaro {
 
 enum class ControlKind { Static, Edit, IntegerEdit, Button, CheckBox, ListBox, ComboBox };
 
+// A vertical bar beside the rows of a list, from firstRow to lastRow; bars with a higher depth
+// stand further in. An open bar runs on to the last row and may grow.
+struct RowBar {
+    int firstRow = 0;
+    int lastRow = 0;
+    int depth = 0;
+    bool open = false;
+    bool operator==(const RowBar&) const = default;
+};
+
 struct Control {
     int id = 0;
     ControlKind kind = ControlKind::Static;
     std::u16string text;  // caption or field text, UTF-16 as in a widget
     bool visible = true;
     bool enabled = true;
-    std::vector<std::u16string> rows;  // list and combo boxes
-    int selectedRow = -1;              // -1: no row selected
-    bool checked = false;              // check box
+    std::vector<std::u16string> rows;         // list and combo boxes
+    int selectedRow = -1;                     // -1: no row selected
+    bool checked = false;                     // check box
+    std::u16string tooltip;                   // what the control does, and its keys
+    std::vector<RowBar> rowBars;              // list box: bars beside its rows
+    std::vector<std::u16string> completions;  // edit field: texts offered while typing
 };
 
 // The values handlers exchange with the controls in one step each way (the commands read and
@@ -66,6 +79,9 @@ class ControlModel {
     void clearList(int id);  // empty a list or combo box
     void appendRow(int id, std::u16string_view row);
     const std::vector<std::u16string>& rows(int id) const;
+    void setRowBars(int id, std::vector<RowBar> bars);
+    void setCompletions(int id, std::vector<std::u16string> completions);
+    void setTooltip(int id, std::u16string_view tooltip);
     int selectedRow(int id) const;                                    // -1 when none
     void selectRow(int id, int row);                                  // -1 clears; does not notify
     std::u16string selectedRowText(int id) const;                     // empty when none

@@ -4,21 +4,36 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace tessaro {
+
+// What a file is for: the dialog's filters and its proposed name follow from it.
+enum class FileKind { Derivation, Collections, Latex, Pdf };
+
+struct FileQuestion {
+    FileKind kind = FileKind::Derivation;
+    std::u16string proposedName;  // for saving: the name the dialog proposes; empty: none
+};
 
 class FileDialogs {
   public:
     virtual ~FileDialogs() = default;
-    virtual std::optional<std::filesystem::path> askSavePath() = 0;  // nullopt: cancelled
-    virtual std::optional<std::filesystem::path> askOpenPath() = 0;  // nullopt: cancelled
+    virtual std::optional<std::filesystem::path> askSavePath(
+        const FileQuestion& question) = 0;  // nullopt: cancelled
+    virtual std::optional<std::filesystem::path> askOpenPath(
+        const FileQuestion& question) = 0;  // nullopt: cancelled
 };
 
 // Answers every question with a cancellation; the state's choice until a window or test sets one.
 class CancellingFileDialogs : public FileDialogs {
   public:
-    std::optional<std::filesystem::path> askSavePath() override { return std::nullopt; }
-    std::optional<std::filesystem::path> askOpenPath() override { return std::nullopt; }
+    std::optional<std::filesystem::path> askSavePath(const FileQuestion&) override {
+        return std::nullopt;
+    }
+    std::optional<std::filesystem::path> askOpenPath(const FileQuestion&) override {
+        return std::nullopt;
+    }
 };
 
 }  // namespace tessaro

@@ -101,8 +101,10 @@ void FilesAndDialogsTest::theorem_is_collected_and_the_list_file_saved_and_loade
 void FilesAndDialogsTest::file_problem_appears_in_a_message_box() {
     // A derivation file that is not there: the model's German notice is shown as it stands.
     struct MissingFile : FileDialogs {
-        std::optional<std::filesystem::path> askSavePath() override { return std::nullopt; }
-        std::optional<std::filesystem::path> askOpenPath() override {
+        std::optional<std::filesystem::path> askSavePath(const FileQuestion&) override {
+            return std::nullopt;
+        }
+        std::optional<std::filesystem::path> askOpenPath(const FileQuestion&) override {
             return std::filesystem::path("/nonexistent/tessaro/beweis.txt");
         }
     } missingFile;
@@ -113,7 +115,7 @@ void FilesAndDialogsTest::file_problem_appears_in_a_message_box() {
     click(ids::LoadDerivationButton);
     window_->state().fileDialogs = qtDialogs;
 
-    const std::filesystem::path path = *missingFile.askOpenPath();
+    const std::filesystem::path path = *missingFile.askOpenPath({});
     const std::u16string notice =
         file_texts::derivationLoadNotice(path, readDerivationFile(path).problem);
     QVERIFY(answer.seen());

@@ -1,0 +1,24 @@
+// What a command asks of the front end beyond the controls: text for the clipboard, the help at
+// a topic, a document to print or to save as PDF. The front end takes each request after the
+// event that made it and clears it; a front end that cannot do one (a test) simply leaves it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tessaro {
+
+// A document for the printer or a PDF file: HTML, UTF-8, self-contained.
+struct PrintRequest {
+    std::string html;
+    std::filesystem::path pdfPath;  // empty: the print dialog; otherwise the PDF file to write
+};
+
+struct FrontEndRequests {
+    std::optional<std::u16string> clipboardText;
+    std::optional<std::string> helpTopic;  // the anchor of the help's section to open at
+    std::optional<PrintRequest> print;
+};
+
+}  // namespace tessaro
