@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   fonts-dejavu-core fontconfig
   clang libclang-rt-14-dev clang-format
+  debhelper lintian desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -1,8 +1,11 @@
 #include "qt/about_dlg.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include "qt/tessaro_icon.h"
 
 namespace tessaro {
 
@@ -18,12 +21,24 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* purpose = new QLabel(QString::fromUtf16(
         u"Ein Trainer für das natürliche Schließen in der Aussagen- und Prädikatenlogik."));
 
+    auto* icon = new QLabel;
+    icon->setObjectName(QStringLiteral("aboutIcon"));
+    icon->setPixmap(tessaroIcon().pixmap(IconSize, IconSize));
+    icon->setAlignment(Qt::AlignTop);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(name);
+    texts->addWidget(purpose);
+    auto* iconAndTexts = new QHBoxLayout;
+    iconAndTexts->addWidget(icon);
+    iconAndTexts->addLayout(texts);
+    iconAndTexts->setSpacing(16);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(name);
-    layout->addWidget(purpose);
+    layout->addLayout(iconAndTexts);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -1,4 +1,4 @@
-// The about box: the program's name and version, closed with "OK".
+// The about box: the program's icon, name and version, closed with "OK".
 #pragma once
 
 #include <QDialog>
@@ -9,6 +9,8 @@ class CAboutDlg : public QDialog {
     Q_OBJECT
   public:
     explicit CAboutDlg(QWidget* parent = nullptr);
+
+    static constexpr int IconSize = 64;  // pixels of the icon beside the name
 };
 
 }  // namespace tessaro

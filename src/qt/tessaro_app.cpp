@@ -6,12 +6,17 @@
 #include "commands/recovery.h"
 #include "commands/settings.h"
 #include "qt/tessaro_dlg.h"
+#include "qt/tessaro_icon.h"
 
 namespace tessaro {
 
 CTessaroApp::CTessaroApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tessaro"));
     setApplicationVersion(QStringLiteral(TESSARO_VERSION));
+    // Every window of the program inherits the icon; the desktop entry's name lets a Wayland
+    // desktop match the running window to the menu entry and its icon.
+    setWindowIcon(tessaroIcon());
+    setDesktopFileName(QString::fromLatin1(DesktopEntryName));
     // Qt's own dialogs (file dialogs, message box buttons) speak German like the rest of the
     // window when Qt's translations are installed; without them they stay English.
     if (qtTexts_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

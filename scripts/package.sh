@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the Debian package of Tessaro, of the version in CMakeLists.txt, with dpkg-buildpackage
+# and the debian/ folder:
+#
+#   scripts/package.sh                  build-package/tessaro_<version>_<arch>.deb
+#   scripts/package.sh --with-tests     the same, and the tests run inside the package build
+#   sudo apt install ./build-package/tessaro_*.deb
+#
+# dpkg-buildpackage builds inside the tree it is given, so it gets a copy: the files git keeps
+# and the new ones it would take, in build-package/, which git ignores. Without --with-tests
+# the build leaves the tests out (DEB_BUILD_OPTIONS=nocheck), since scripts/test.sh runs them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+with_tests=false
+case "${1:-}" in
+  "") ;;
+  --with-tests) with_tests=true ;;
+  *) echo "Aufruf: scripts/package.sh [--with-tests]" >&2; exit 2 ;;
+esac
+
+scripts/setup.sh
+
+version=$(sed -n 's/^project(Tessaro VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+packaged=$(dpkg-parsechangelog -l debian/changelog -S Version)
+if [ -z "$version" ] || [ "$version" != "$packaged" ]; then
+  echo "package: CMakeLists.txt has version '$version', debian/changelog '$packaged':" \
+       "add an entry for $version to debian/changelog (dch -v $version)" >&2
+  exit 1
+fi
+
+out=$PWD/build-package
+tree=$out/tessaro-$version
+rm -rf "$tree" "$out"/tessaro_* "$out"/tessaro-dbgsym_*
+mkdir -p "$tree"
+git ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' file; do
+    if [ -f "$file" ]; then printf '%s\0' "$file"; fi  # not a file deleted but not yet committed
+  done |
+  tar --null --files-from=- -cf - | tar -xf - -C "$tree"
+
+# The copy always has the same path, so ccache finds the objects of the last package build.
+if command -v ccache >/dev/null 2>&1; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$tree
+fi
+options=(-b -us -uc -J"$(nproc)")
+if ! $with_tests; then
+  export DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}"
+  options+=(-Pnocheck)
+fi
+(cd "$tree" && dpkg-buildpackage "${options[@]}")
+rm -rf "$tree"
+
+deb=$out/tessaro_${version}_$(dpkg --print-architecture).deb
+test -f "$deb"
+echo "package: $deb"
