@@ -1,45 +1,81 @@
-// tessaro-prove: writes a derivation file with a proof of a statement to standard output.
+// tessaro-prove: writes a derivation file with a proof of a statement to standard output, or,
+// with --erklaeren, the proof's lines with the idea of each step.
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
-#include "assistant/counterexample.h"
+#include "assistant/no_proof.h"
 #include "assistant/prover.h"
 #include "assistant/replay.h"
 #include "files/derivation_file.h"
 #include "formula/codepage.h"
 #include "formula/windows1252_literal.h"
 #include "proof/line_check.h"
+#include "rules/rule_table.h"
 #include "sheet/performators.h"
 
 namespace {
 
-using tessaro::operator""_w1252;
+using namespace tessaro;
 
 constexpr const char* Help =
-    "Aufruf: tessaro-prove FORMEL\n"
+    "Aufruf: tessaro-prove [--erklaeren] FORMEL\n"
     "\n"
     "Sucht einen Beweis der Aussage FORMEL (in der internen Notation, z. B. \"(AsA)\" oder\n"
     "\"(QxF(x)sqxF(x))\") und schreibt ihn als Ableitungsdatei, wie sie \"Ableitung speichern\"\n"
     "schreibt (Windows-1252, CR LF), auf die Standardausgabe.\n"
     "\n"
+    "  --erklaeren  schreibt statt der Datei jede Zeile des Beweises mit der Idee ihres\n"
+    "               Schritts, eine Zeile je Beweiszeile (UTF-8).\n"
+    "\n"
+    "Ist die Aussage nicht beweisbar, nennt tessaro-prove eine Zeile der Wahrheitstafel oder\n"
+    "einen Bereich von 1 bis 4 Dingen, in dem sie falsch ist. Findet die Suche in ihren\n"
+    "Grenzen weder einen Beweis noch ein Gegenbeispiel, sagt sie, dass sie aufgegeben hat.\n"
+    "\n"
     "Exit-Status: 0 Beweis geschrieben, 1 kein Beweis gefunden oder die Aussage ist nicht\n"
     "beweisbar, 2 keine geschlossene korrekte Formel oder falscher Aufruf.\n";
 
 int fail(int status, const std::string& windows1252) {
-    std::cerr << "tessaro-prove: " << tessaro::windows1252ToUtf8(windows1252) << "\n";
+    std::cerr << "tessaro-prove: " << windows1252ToUtf8(windows1252) << "\n";
     return status;
+}
+
+// "2 Also A KB 1": number, performator, formula, rule and the application lines it cites.
+std::string lineText(const ProofLine& line, int number) {
+    std::string text =
+        numberText(number) + " " + line.performator + " " + line.formula + " " + line.rule;
+    const Rule* rule = findRule(line.rule);
+    for (int slot = 0; rule != nullptr && slot < rule->citedFields; ++slot)
+        text += " " + numberText(line.applicationLines[slot]);
+    return text;
+}
+
+// Line 0, then each step with its idea: "1 Sei A AR: Nimm das Antezedens an ...".
+std::string explainedProof(const ProofLine& statement, const std::vector<ProofStep>& steps) {
+    std::string text = lineText(statement, 0) + "\n";
+    int number = 1;
+    for (const ProofStep& step : steps)
+        text += lineText(step.line, number++) + ": " + step.idea + "\n";
+    return windows1252ToUtf8(text);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace tessaro;
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         std::cout << Help;
         return 0;
     }
-    if (argc != 2) {
+    bool explain = false;
+    std::vector<std::string> formulas;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--erklaeren")
+            explain = true;
+        else
+            formulas.push_back(argv[i]);
+    }
+    if (formulas.size() != 1) {
         std::cerr << "tessaro-prove: genau eine Formel angeben (--help zeigt die Hilfe)\n";
         return 2;
     }
@@ -49,7 +85,7 @@ int main(int argc, char** argv) {
     sheet.clearSheet();
     ProofLine statement;
     statement.performator = performators::EsGilt;
-    statement.formula = utf8ToWindows1252(argv[1]);
+    statement.formula = utf8ToWindows1252(formulas.front());
     statement.rule = "Beh";
     const LineVerdict verdict = checkLine(sheet, statement, 0);
     if (!verdict.admitted) return fail(2, verdict.message);
@@ -57,11 +93,10 @@ int main(int argc, char** argv) {
     if (sheet.lines[0].available) return fail(2, "Zeile 0 ist keine Behauptung."_w1252);
 
     const auto steps = findContinuation(sheet);
-    if (!steps || !assistant::enterSteps(sheet, *steps)) {
-        const auto counterexample = counterexampleText(sheet.lines[0].formula);
-        return fail(1, counterexample ? *counterexample : "Kein Beweis gefunden."_w1252);
-    }
-    const std::string file = derivationFileText(sheet);
-    std::fwrite(file.data(), 1, file.size(), stdout);
+    if (!steps || !assistant::enterSteps(sheet, *steps))
+        return fail(1, noProofText(sheet.lines[0].formula));
+    const std::string output =
+        explain ? explainedProof(sheet.lines[0], *steps) : derivationFileText(sheet);
+    std::fwrite(output.data(), 1, output.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -1,13 +1,16 @@
 #include "commands/hint_button.h"
 
-#include "assistant/counterexample.h"
+#include <algorithm>
+#include <optional>
+
+#include "assistant/no_proof.h"
 #include "assistant/prover.h"
 #include "commands/command_texts.h"
 #include "commands/ready_line.h"
 #include "commands/tessaro_state.h"
 #include "formula/codepage.h"
-#include "formula/windows1252_literal.h"
 #include "rules/rule_table.h"
+#include "rules/rule_texts.h"
 #include "sheet/performators.h"
 #include "window/control_ids.h"
 
@@ -27,21 +30,66 @@ bool sameLine(const ProofLine& a, const ProofLine& b) {
            a.applicationLines == b.applicationLines;
 }
 
-// The sheet holds the plan's first rows and the plan still has a next one.
-bool followsPlan(const ProofSheet& sheet, const HintPlan& plan) {
-    if (sheet.lineCount >= static_cast<int>(plan.rows.size())) return false;
-    for (int i = 0; i < sheet.lineCount; ++i)
-        if (!sameLine(sheet.lines[i], plan.rows[i])) return false;
-    return true;
+// The sheet's entered lines are the first rows.
+bool sheetBegins(const std::vector<ProofLine>& rows, const ProofSheet& sheet) {
+    return sheet.lineCount <= static_cast<int>(rows.size()) &&
+           std::equal(sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount, rows.begin(),
+                      sameLine);
 }
 
-void makePlan(const ProofSheet& sheet, const std::vector<ProofStep>& continuation, HintPlan& plan) {
+// The plan still has a next step for the sheet, or a verdict on the sheet as it stands.
+bool planFits(const ProofSheet& sheet, const HintPlan& plan) {
+    if (!sheetBegins(plan.rows, sheet)) return false;
+    if (!plan.verdict.empty()) return sheet.lineCount == static_cast<int>(plan.rows.size());
+    return sheet.lineCount >= plan.firstStep &&
+           sheet.lineCount < static_cast<int>(plan.rows.size());
+}
+
+// The search runs here; the countermodel search only where it found no proof. The stage and
+// the sheet last seen stay as they are.
+void makePlan(const ProofSheet& sheet, HintPlan& plan) {
     plan.rows.assign(sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount);
     plan.ideas.assign(plan.rows.size(), std::string());
-    for (const ProofStep& step : continuation) {
-        plan.rows.push_back(step.line);
-        plan.ideas.push_back(step.idea);
+    plan.firstStep = sheet.lineCount;
+    plan.verdict.clear();
+    const std::optional<std::vector<ProofStep>> continuation = findContinuation(sheet);
+    if (!continuation) {
+        plan.verdict = noProofText(sheet.lines[0].formula);
+    } else if (continuation->empty()) {
+        plan.verdict = command_texts::ProofAlreadyComplete;
+    } else {
+        for (const ProofStep& step : *continuation) {
+            plan.rows.push_back(step.line);
+            plan.ideas.push_back(step.idea);
+        }
     }
+}
+
+// Performator, formula, rule and the application-line fields the rule opens; the other
+// application-line fields keep what they show.
+void putIntoFields(TessaroState& state, const ProofLine& step) {
+    prepareLine(state, windows1252ToUtf16(step.performator), step.formula,
+                windows1252ToUtf16(step.rule));
+    const Rule* rule = findRule(step.rule);
+    for (int slot = 0; rule != nullptr && slot < rule->citedFields; ++slot)
+        state.window.setText(ids::ApplicationLines[slot],
+                             windows1252ToUtf16(numberText(step.applicationLines[slot])));
+}
+
+// "Annahmeregel (AR)"; the code alone for a rule without a name.
+std::string namedRule(const std::string& code) {
+    const std::string& name = rule_texts::ruleName(code);
+    return name.empty() ? code : name + " (" + code + ")";
+}
+
+HintStage nextStage(HintStage stage) {
+    switch (stage) {
+        case HintStage::None: return HintStage::Idea;
+        case HintStage::Idea: return HintStage::Fields;
+        case HintStage::Fields:
+        case HintStage::Ready: return HintStage::Ready;
+    }
+    return HintStage::Ready;
 }
 
 }  // namespace
@@ -49,39 +97,43 @@ void makePlan(const ProofSheet& sheet, const std::vector<ProofStep>& continuatio
 void showHint(TessaroState& state) {
     const ProofSheet& sheet = state.sheet;
     if (!sheetHoldsStatement(sheet)) return;
-    if (const std::optional<std::string> counterexample =
-            counterexampleText(sheet.lines[0].formula)) {
-        sayInComment(state, *counterexample);
+    HintPlan& plan = state.hintPlan;
+    if (!planFits(sheet, plan)) makePlan(sheet, plan);
+    if (!plan.verdict.empty()) {
+        sayInComment(state, plan.verdict);
         return;
     }
-    HintPlan& plan = state.hintPlan;
-    if (!followsPlan(sheet, plan)) {
-        plan = {};
-        const std::optional<std::vector<ProofStep>> continuation = findContinuation(sheet);
-        if (!continuation) {
-            sayInComment(state, command_texts::NoHintFound);
-            return;
-        }
-        if (continuation->empty()) {
-            sayInComment(state, command_texts::ProofAlreadyComplete);
-            return;
-        }
-        makePlan(sheet, *continuation, plan);
-    }
+    plan.stage = nextStage(plan.stage);
     const ProofLine& step = plan.rows[sheet.lineCount];
     const std::string& idea = plan.ideas[sheet.lineCount];
-    prepareLine(state, windows1252ToUtf16(step.performator), step.formula,
-                windows1252ToUtf16(step.rule));
-    // The fields the step's rule opens; the others keep what they show.
-    const Rule* rule = findRule(step.rule);
-    for (int slot = 0; rule != nullptr && slot < rule->citedFields; ++slot)
-        state.window.setText(ids::ApplicationLines[slot],
-                             windows1252ToUtf16(numberText(step.applicationLines[slot])));
-    sayInComment(state, idea);
+    switch (plan.stage) {
+        case HintStage::None:  // not after a press
+        case HintStage::Idea:
+            sayInComment(state, command_texts::hintIdea(idea, namedRule(step.rule)));
+            break;
+        case HintStage::Fields:
+            putIntoFields(state, step);
+            sayInComment(state, idea);
+            break;
+        case HintStage::Ready:
+            putIntoFields(state, step);
+            sayInComment(state, command_texts::HintLineReady);
+            break;
+    }
 }
 
 void refreshHintButton(TessaroState& state) {
     state.window.enable(ids::HintButton, sheetHoldsStatement(state.sheet));
+}
+
+void restartHintsOnSheetChange(TessaroState& state) {
+    const ProofSheet& sheet = state.sheet;
+    HintPlan& plan = state.hintPlan;
+    if (static_cast<int>(plan.sheetSeen.size()) == sheet.lineCount &&
+        sheetBegins(plan.sheetSeen, sheet))
+        return;
+    plan.stage = HintStage::None;
+    plan.sheetSeen.assign(sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount);
 }
 
 }  // namespace tessaro

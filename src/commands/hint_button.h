@@ -1,4 +1,4 @@
-// "Tipp": the proof assistant's next line, put into the entry fields for the student to enter.
+// "Tipp": the proof assistant's next line, shown in stages for the student to enter.
 #pragma once
 
 #include <string>
@@ -10,19 +10,39 @@ namespace tessaro {
 
 struct TessaroState;
 
+// How much of the next line the presses of "Tipp" have shown since the sheet last changed.
+enum class HintStage {
+    None,    // no press yet
+    Idea,    // the idea of the step and its rule, in the comment line
+    Fields,  // the line in the entry fields, the idea in the comment line
+    Ready,   // the line in the entry fields and the word that "Enter" takes it
+};
+
 // The continuation behind the last hint, kept while the student follows it, so that hint after
 // hint leads along one proof instead of a fresh search that may take another road each time.
 struct HintPlan {
     std::vector<ProofLine> rows;     // the sheet's lines when it was made, then its steps
     std::vector<std::string> ideas;  // per row; empty for the lines that were already there
+    int firstStep = 0;               // the row of its first step: the sheet's lines then
+    std::string verdict;             // instead of steps: why there is no next line (Windows-1252)
+
+    HintStage stage = HintStage::None;
+    std::vector<ProofLine> sheetSeen;  // the entered lines as the last command left them
 };
 
-// Fills performator, formula, rule and application-line fields with the first line of a
-// continuation of the proof, without entering it, and says the idea of the step in the comment
-// line. For a propositional statement that is not valid it names a falsifying assignment instead.
+// One press of "Tipp". The first shows the idea of the next step and the rule's name in the
+// comment line, the second puts the line into performator, formula, rule and application-line
+// fields, the third says that "Enter" enters it; none enters it. Any change of the sheet starts
+// again at the idea. Where no next line exists the comment line says why: the proof is
+// complete, a row of the truth table or a countermodel makes the statement false, or the search
+// gave up.
 void showHint(TessaroState& state);
 
 // The button is enabled exactly while line 0 is an entered statement ("Es-gilt").
 void refreshHintButton(TessaroState& state);
+
+// After every command: a sheet that differs from the one the last command left (a line
+// entered, deleted, loaded, undone, the proof reset) sends the hints back to the first stage.
+void restartHintsOnSheetChange(TessaroState& state);
 
 }  // namespace tessaro

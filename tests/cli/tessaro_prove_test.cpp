@@ -40,20 +40,47 @@ TEST_F(tessaro_prove, writes_the_window_file_layout) {
               "1\r\nAlso\r\n(AsA)\r\nSE\r\n1\r\n1\r\n100\r\n");
 }
 
-TEST_F(tessaro_prove, names_a_counterexample_for_a_schema_that_is_not_valid) {
-    const Outcome result = run(Prover, {"(AsB)"});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err,
-              "tessaro-prove: Diese Aussage ist nicht beweisbar: Sie ist falsch, wenn A wahr und B "
-              "falsch ist.\n");
+// Exit status 1 and, on the standard error output, why there is no proof.
+TEST_F(tessaro_prove, names_a_counterexample_or_a_countermodel_or_says_the_search_gave_up) {
+    struct Case {
+        const char* statement;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"(AsB)",
+               "Diese Aussage ist nicht beweisbar: Sie ist falsch, wenn A wahr und B falsch ist."},
+          Case{"(qxF(x)sQxF(x))",
+               "Diese Aussage ist nicht beweisbar: In einem Bereich mit den Dingen 1 und 2 ist "
+               "sie falsch, wenn F auf 1 zutrifft und auf 2 nicht."},
+          Case{"(Qx(F(x)aG(x))s(QxF(x)aQxG(x)))",
+               "Diese Aussage ist nicht beweisbar: In einem Bereich mit den Dingen 1 und 2 ist "
+               "sie falsch, wenn F auf 1 zutrifft und auf 2 nicht und G auf 2 zutrifft und auf 1 "
+               "nicht."},
+          Case{"nqxqyqzquqv(n(x=y)k(n(x=z)k(n(x=u)k(n(x=v)k(n(y=z)k(n(y=u)k(n(y=v)k(n(z=u)k(n("
+               "z=v)kn(u=v))))))))))",
+               "Die Suche hat aufgegeben: Sie hat in ihren Grenzen weder einen Beweis noch ein "
+               "Gegenbeispiel gefunden. Ob die Aussage beweisbar ist, bleibt offen."}}) {
+        for (bool explain : {false, true}) {
+            const Outcome result = explain ? run({"--erklaeren", c.statement}) : run({c.statement});
+            EXPECT_EQ(result.status, 1) << c.statement;
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err, std::string("tessaro-prove: ") + c.message + "\n");
+        }
+    }
 }
 
-TEST_F(tessaro_prove, says_so_when_no_proof_is_found) {
-    const Outcome result = run(Prover, {"(qxF(x)sQxF(x))"});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "tessaro-prove: Kein Beweis gefunden.\n");
+TEST_F(tessaro_prove, explains_each_line_with_its_idea) {
+    const Outcome result = run({"--erklaeren", "((AkB)sA)"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "0 Es-gilt ((AkB)sA) Beh\n"
+              "1 Sei (AkB) AR: Nimm das Antezedens an und leite das Sukzedens her; dann liefert "
+              "SE die Subjunktion.\n"
+              "2 Also A KB 1: KB nimmt das benötigte Konjunkt aus der Konjunktion.\n"
+              "3 Also ((AkB)sA) SE 1 2: SE schließt die Annahme und liefert die Subjunktion aus "
+              "dem Antezedens und der zuletzt gewonnenen Formel.\n");
+    EXPECT_EQ(run({"((AkB)sA)", "--erklaeren"}).out, result.out);
 }
 
 TEST_F(tessaro_prove, refuses_a_statement_the_window_refuses_with_its_message) {
@@ -74,10 +101,16 @@ TEST_F(tessaro_prove, refuses_a_statement_the_window_refuses_with_its_message) {
     }
 }
 
-TEST_F(tessaro_prove, answers_help_in_german) {
-    const Outcome result = run(Prover, {"--help"});
+TEST_F(tessaro_prove, answers_help_in_german_and_wants_exactly_one_formula) {
+    const Outcome result = run({"--help"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out.rfind("Aufruf: tessaro-prove FORMEL\n", 0), 0u);
+    EXPECT_EQ(result.out.rfind("Aufruf: tessaro-prove [--erklaeren] FORMEL\n", 0), 0u);
+    const std::string wrong = "tessaro-prove: genau eine Formel angeben (--help zeigt die Hilfe)\n";
+    for (const Outcome& call : {run({}), run({"--erklaeren"}), run({"(AsA)", "(AsA)"})}) {
+        EXPECT_EQ(call.status, 2);
+        EXPECT_EQ(call.out, "");
+        EXPECT_EQ(call.err, wrong);
+    }
 }
 
 }  // namespace

@@ -191,8 +191,12 @@ const UndoCase UndoCases[] = {
     {"start_a_level_formula",
      [](TessaroState& state, auto&, auto&) { fixtures::switchGameMode(state, true); },
      [](TessaroState& state) { select(state, ids::LevelList, 2); }},
-    {"tipp", [](TessaroState& state, auto&, auto&) { enter(state, "Es-gilt", "(AsA)", "Beh"); },
-     [](TessaroState& state) { click(state, ids::HintButton); }},
+    {"tipp",
+     [](TessaroState& state, auto&, auto&) {
+         enter(state, "Es-gilt", "(AsA)", "Beh");
+         click(state, ids::HintButton);  // the idea only: no change of the work
+     },
+     [](TessaroState& state) { click(state, ids::HintButton); }},  // the line into the fields
 };
 
 class undo_command : public undo, public ::testing::WithParamInterface<UndoCase> {};
