@@ -3,7 +3,6 @@
 #include "files/derivation_file.h"
 #include "files/file_texts.h"
 #include "formula/codepage.h"
-#include "formula/notation.h"
 #include "proof/line_check.h"
 #include "sheet/performators.h"
 
@@ -19,9 +18,7 @@ CheckedRow describe(const ProofSheet& sheet, int i) {
     row.rule = windows1252ToUtf8(line.rule);
     row.applicationLines = line.applicationLines;
     row.available = line.available;
-    row.numberColumn = windows1252ToUtf8(numberColumnText(sheet, i));
-    row.formulaColumn = utf16ToUtf8(toDisplayText(line.formula));
-    row.ruleColumn = windows1252ToUtf8(ruleColumnText(sheet, i));
+    row.columns = proofRowColumns(sheet, i);
     return row;
 }
 
@@ -30,10 +27,10 @@ CheckedRow describe(const ProofSheet& sheet, int i) {
 FileCheck checkRows(const std::vector<ProofLine>& rows,
                     const std::optional<StrictCollections>& strict) {
     FileCheck check;
+    ProofSheet& sheet = check.sheet;
+    sheet.clearSheet();
     if (rows.empty()) return check;
 
-    ProofSheet sheet;
-    sheet.clearSheet();
     std::vector<std::string> messages;
     bool completed = false;
     bool refused = false;

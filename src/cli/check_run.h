@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/proof_export.h"
 #include "proof/strict_check.h"
 #include "sheet/proof_sheet.h"
 
@@ -29,9 +30,9 @@ struct CheckedRow {
     std::string performator, formula, rule;  // as on the sheet at the end; a refused row as entered
     std::array<int, 3> applicationLines{NoLine, NoLine, NoLine};
     bool admitted = false;
-    bool available = false;  // at the end of the run; false for a refused row
-    std::string message;     // what 1006 showed right after the row's Enter
-    std::string numberColumn, formulaColumn, ruleColumn;  // the row in the three proof columns
+    bool available = false;   // at the end of the run; false for a refused row
+    std::string message;      // what 1006 showed right after the row's Enter
+    ProofRowColumns columns;  // the row in the three proof columns
 };
 
 struct FileCheck {
@@ -40,6 +41,7 @@ struct FileCheck {
     std::optional<std::string> kind;  // heading 1031 without its colon, once line 0 set it
     std::vector<CheckedRow> rows;
     std::string error;  // the German message of an invalid file, UTF-8
+    ProofSheet sheet;   // the admitted rows, as loading the file leaves the window's sheet
 };
 
 // With collections given, the rows are checked strictly against them, as with "Strenge Prüfung"

@@ -10,21 +10,43 @@
 #include "cli/text_output.h"
 #include "cli/usage.h"
 #include "files/list_file.h"
+#include "files/proof_export.h"
 #include "formula/codepage.h"
 
 namespace {
 
+using namespace tessaro;
+using namespace tessaro::cli;
+
+// What is printed for a file: the report, its JSON object, or the proof as a document.
+enum class Output { Report, Json, Latex, Text };
+
 int usageError(const std::string& problem) {
-    std::cerr << "tessaro-check: " << problem << "\n" << tessaro::cli::UsageLine;
+    std::cerr << "tessaro-check: " << problem << "\n" << UsageLine;
     return 2;
+}
+
+// The proof as loading the file would leave it in the window. Why a file is not read, or why a
+// row of it is not taken, goes to the standard error output, so that the document stays whole.
+int printDocument(Output output, const std::string& file,
+                  const std::optional<StrictCollections>& strict) {
+    const FileCheck check = checkFile(file, strict);
+    if (check.status == CheckStatus::Invalid) {
+        std::cerr << "tessaro-check: " << check.error << "\n";
+        return 2;
+    }
+    if (check.status == CheckStatus::Refused) std::cerr << textReport(check);
+    const std::string heading = check.kind ? utf8ToWindows1252(*check.kind) : std::string();
+    std::cout << (output == Output::Latex ? proofLatexDocument(check.sheet, heading)
+                                          : proofText(check.sheet));
+    std::cout.flush();
+    return exitStatus(std::span(&check, 1));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace tessaro;
-    using namespace tessaro::cli;
-    bool json = false;
+    Output output = Output::Report;
     std::optional<std::string> listFile;  // --streng: the collections to check strictly against
     std::vector<std::string> files;
     bool optionsEnded = false;
@@ -34,8 +56,13 @@ int main(int argc, char** argv) {
             files.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
-        } else if (argument == "--json") {
-            json = true;
+        } else if (argument == "--json" || argument == "--latex" || argument == "--text") {
+            const Output chosen = argument == "--json"    ? Output::Json
+                                  : argument == "--latex" ? Output::Latex
+                                                          : Output::Text;
+            if (output != Output::Report && output != chosen)
+                return usageError("--json, --latex und --text schließen einander aus");
+            output = chosen;
         } else if (argument == "--streng") {
             if (++i == argc) return usageError("--streng ohne LISTENDATEI");
             listFile = argv[i];
@@ -47,6 +74,9 @@ int main(int argc, char** argv) {
         }
     }
     if (files.empty()) return usageError("keine Datei angegeben");
+    const bool document = output == Output::Latex || output == Output::Text;
+    if (document && files.size() > 1)
+        return usageError("--latex und --text nehmen genau eine DATEI");
 
     ListFileContent lists;
     std::optional<StrictCollections> strict;
@@ -62,10 +92,12 @@ int main(int argc, char** argv) {
         strict = StrictCollections{lists.theorems, lists.schemas};
     }
 
+    if (document) return printDocument(output, files.front(), strict);
     std::vector<FileCheck> checks;
     for (const std::string& file : files) {
         checks.push_back(checkFile(file, strict));
-        std::cout << (json ? jsonLine(checks.back()) + "\n" : textReport(checks.back()));
+        std::cout << (output == Output::Json ? jsonLine(checks.back()) + "\n"
+                                             : textReport(checks.back()));
         std::cout.flush();
     }
     return exitStatus(checks);

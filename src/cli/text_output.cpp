@@ -1,19 +1,12 @@
 #include "cli/text_output.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "files/proof_export.h"
 
 namespace tessaro::cli {
 namespace {
-
-// Characters, not bytes, so that glyphs and umlauts line up.
-std::size_t width(const std::string& utf8) {
-    return std::count_if(utf8.begin(), utf8.end(),
-                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-}
-
-std::string padded(const std::string& text, std::size_t columns) {
-    return text + std::string(columns - std::min(columns, width(text)), ' ');
-}
 
 std::string summary(const FileCheck& check) {
     std::string line = check.file + ": ";
@@ -37,18 +30,15 @@ std::string summary(const FileCheck& check) {
 }  // namespace
 
 std::string textReport(const FileCheck& check) {
-    std::size_t numberWidth = 0, formulaWidth = 0, ruleWidth = 0;
-    for (const CheckedRow& row : check.rows) {
-        numberWidth = std::max(numberWidth, width(row.numberColumn));
-        formulaWidth = std::max(formulaWidth, width(row.formulaColumn));
-        ruleWidth = std::max(ruleWidth, width(row.ruleColumn));
-    }
+    std::vector<ProofRowColumns> columns;
+    for (const CheckedRow& row : check.rows) columns.push_back(row.columns);
+    const std::vector<std::string> aligned = alignedProofRows(columns);
     std::string report;
-    for (const CheckedRow& row : check.rows) {
-        std::string line = "  " + padded(row.admitted ? "ok" : "FEHLER", 8) +
-                           padded(row.numberColumn, numberWidth + 2) +
-                           padded(row.formulaColumn, formulaWidth + 2) +
-                           padded(row.ruleColumn, ruleWidth + 1) + row.message;
+    for (std::size_t i = 0; i < check.rows.size(); ++i) {
+        const CheckedRow& row = check.rows[i];
+        std::string status = row.admitted ? "ok" : "FEHLER";
+        status.resize(8, ' ');
+        std::string line = "  " + status + aligned[i] + " " + row.message;
         line.erase(line.find_last_not_of(' ') + 1);
         report += line + "\n";
     }

@@ -2,13 +2,16 @@
 
 namespace tessaro::cli {
 
-const char* const UsageLine = "Aufruf: tessaro-check [--json] [--streng LISTENDATEI] DATEI...\n";
+const char* const UsageLine =
+    "Aufruf: tessaro-check [--json] [--streng LISTENDATEI] DATEI...\n"
+    "        tessaro-check --latex|--text [--streng LISTENDATEI] DATEI\n";
 
 const char* const ManualPage = R"(NAME
     tessaro-check - gespeicherte Ableitungen von Tessaro prüfen
 
 SYNOPSIS
     tessaro-check [--json] [--streng LISTENDATEI] DATEI...
+    tessaro-check --latex|--text [--streng LISTENDATEI] DATEI
     tessaro-check --help
 
 DESCRIPTION
@@ -33,6 +36,10 @@ DESCRIPTION
 OPTIONS
     --json    Für jede DATEI ein JSON-Objekt auf einer Zeile, in der Reihenfolge
               der Argumente.
+    --latex   Statt des Berichts den Beweis der einen DATEI als LaTeX-Dokument
+              (siehe OUTPUT).
+    --text    Statt des Berichts den Beweis der einen DATEI als Text, so wie
+              "Beweis kopieren" ihn in die Zwischenablage legt.
     --streng LISTENDATEI
               Strenge Prüfung mit den Sammlungen der LISTENDATEI, einer Datei,
               wie "Schema- / Theoremliste speichern" sie schreibt. Die Ausgabe
@@ -63,6 +70,16 @@ OUTPUT
     dem Beweisblatt stehen (eine abgelehnte Zeile, wie sie eingegeben wurde);
     M ist die Meldung, die Tessaro nach der Eingabe dieser Zeile zeigte.
 
+    Mit --latex oder --text der Beweis, wie "Ableitung laden" ihn in das
+    Fenster brächte: die zugelassenen Zeilen, bis vor eine abgelehnte. --text
+    gibt je Zeile die drei Spalten des Beweisblatts aus, wie oben ohne "ok"
+    und Meldung. --latex gibt ein vollständiges LaTeX-Dokument aus (UTF-8,
+    mit pdflatex übersetzbar): die Art des Beweises als Überschrift, dann eine
+    Tabelle mit Zeile, Performator, Formel in logischen Zeichen, Regel und
+    Anwendungszeilen; ein Strich vor der Formel für jede offene Annahme.
+    Eine abgelehnte Zeile und ihre Meldung stehen dann im Bericht auf der
+    Standardfehlerausgabe, ebenso die Meldung einer nicht lesbaren Datei.
+
 EXIT STATUS
     0    alle Dateien vollständig, fehlerfreie Ableitungen oder leer
     1    eine Datei mit abgelehnter Zeile oder unvollständigem Beweis
@@ -70,10 +87,16 @@ EXIT STATUS
          steht dann auf der Standardfehlerausgabe, und keine DATEI wird
          geprüft), oder falscher Aufruf
 
+    Mit --latex und --text ebenso; bei Status 2 wird kein Dokument
+    ausgegeben.
+
 EXAMPLES
     tessaro-check beweis.txt
     tessaro-check --json abgaben/*.txt > ergebnisse.jsonl
     tessaro-check --streng sammlungen.txt abgaben/*.txt
+    tessaro-check --latex beweis.txt > beweis.tex
+    pdflatex beweis.tex && pdflatex beweis.tex   (erst im zweiten Lauf
+                                                   stehen die Spalten richtig)
 )";
 
 }  // namespace tessaro::cli

@@ -28,10 +28,10 @@ inline const std::string& TheoremCollectionFull =
 inline const std::string& SchemaCaption = "Schemasammlung:"_w1252;
 inline const std::string& AskConcreteFormula = "geben Sie eine konkrete Formel ein für:"_w1252;
 
-// The prompt names the schema being filled in, in display glyphs, on a line above the request
-// for the letter that stands beside the field.
-inline std::u16string askConcreteFormulaIn(const FormulaText& schema) {
-    return windows1252ToUtf16("Schema "_w1252) + toDisplayText(schema) + u":\n" +
+// The prompt names the schema being filled in, as the window shows formulas, on a line above
+// the request for the letter that stands beside the field.
+inline std::u16string askConcreteFormulaIn(const DisplayText& shownSchema) {
+    return windows1252ToUtf16("Schema "_w1252) + shownSchema + u":\n" +
            windows1252ToUtf16(AskConcreteFormula);
 }
 
@@ -54,5 +54,6 @@ inline const std::string& EarnTitle =
     "Beweise die restlichen Aussagen um einen Titel zu erhalten:"_w1252;
 inline const std::string& LevelLabel = "Level:"_w1252;  // the level number follows directly
 inline const std::string& Percent = "%"_w1252;          // follows the percentage directly
+// Asked before a level formula replaces a proof on the sheet.
 
 }  // namespace tessaro::collection_texts

@@ -3,6 +3,7 @@
 #include "collections/collection_texts.h"
 #include "collections/open_formulas.h"
 #include "commands/command_texts.h"
+#include "commands/display_glyphs.h"
 #include "commands/game_mode.h"
 #include "commands/instantiation.h"
 #include "commands/ready_line.h"
@@ -46,7 +47,7 @@ void fillList(TessaroState& state, CollectionKind kind) {
     const FormulaCollection& collection = state.*place.collection;
     state.window.clearList(place.list);
     for (int i = 0; i < collection.count; ++i)
-        state.window.appendRow(place.list, toDisplayText(collection.entries[i]));
+        state.window.appendRow(place.list, shownFormula(state.window, collection.entries[i]));
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ void collectStatement(TessaroState& state, CollectionKind kind) {
     creditLevelFormula(state, last, place.bonus);
 
     addEntry(collection, statement);
-    state.window.appendRow(place.list, toDisplayText(statement));
+    state.window.appendRow(place.list, shownFormula(state.window, statement));
     const int struck = strikeOpenFormula(state.game, last);
     if (struck >= 0) state.window.deleteRow(ids::LevelList, struck);
     state.window.hide(place.button);

@@ -28,8 +28,17 @@ inline std::string noIntegerInField(int slot) {
 
 // ---- "Tipp" ----
 
-inline const std::string& NoHintFound = "Kein Tipp gefunden."_w1252;
 inline const std::string& ProofAlreadyComplete = "Der Beweis ist schon vollständig."_w1252;
+
+// The first press: the idea of the step (a sentence of its own) and the rule it takes.
+inline std::string hintIdea(std::string_view idea, std::string_view ruleName) {
+    return std::string(idea) + " Regel: " + std::string(ruleName) + ".";
+}
+
+// The third press: the line has been in the fields since the second; entering it is the
+// student's own step.
+inline const std::string& HintLineReady =
+    "Die Zeile steht in den Eingabefeldern bereit; „Enter“ trägt sie ein."_w1252;
 
 // ---- "Ableitung laden": a row of the file that the line check refuses ----
 
@@ -84,5 +93,9 @@ inline std::u16string settingsNotSaved(const std::filesystem::path& path,
 inline const std::string& ProofNotStrict =
     "Strenge Prüfung: Der Beweis enthält eine Zeile mit 'Anz' oder 'ZR1', die nicht aus den "
     "Sammlungen stammt. Die Aussage wird nicht aufgenommen und zählt im Spiel nicht."_w1252;
+
+// ---- The file dialogs: the names they propose before a file was saved or loaded ----
+
+inline const std::string& ProposedDerivationName = "Ableitung.txt"_w1252;
 
 }  // namespace tessaro::command_texts

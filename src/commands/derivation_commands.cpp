@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "commands/command_texts.h"
+#include "commands/file_questions.h"
 #include "commands/instantiation.h"
 #include "commands/proof_kind_headings.h"
 #include "commands/sheet_view.h"
@@ -70,20 +71,21 @@ void waitInFields(ControlModel& window, const ProofLine& line, const std::string
 }  // namespace
 
 void saveDerivation(TessaroState& state) {
-    const auto path = state.fileDialogs->askSavePath({FileKind::Derivation, {}});
+    const auto path = state.fileDialogs->askSavePath(fileQuestion(state, FileKind::Derivation));
     if (!path) return;
     const std::string problem = replaceFileContents(*path, derivationFileText(state.sheet));
     if (!problem.empty()) {
         state.notices.push_back(file_texts::derivationSaveNotice(*path, problem));
         return;
     }
+    rememberFile(state, FileKind::Derivation, *path);
     state.proofUnsaved = false;
 }
 
 void loadDerivation(TessaroState& state) {
     // The current proof is replaced only by a file read in full; a cancellation or a broken
     // file leaves it as it is.
-    const auto path = state.fileDialogs->askOpenPath({FileKind::Derivation, {}});
+    const auto path = state.fileDialogs->askOpenPath(openQuestion(state, FileKind::Derivation));
     if (!path) return;
     const FileReading<DerivationRows> reading = readDerivationFile(*path);
     if (!reading.ok()) {
@@ -115,6 +117,7 @@ void loadDerivation(TessaroState& state) {
         window.hide(ids::ErrorLabel);
     }
     writeWindowData(window);
+    rememberFile(state, FileKind::Derivation, *path);
     state.proofUnsaved = false;
 }
 

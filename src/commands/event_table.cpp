@@ -2,17 +2,23 @@
 
 #include "commands/collect.h"
 #include "commands/derivation_commands.h"
+#include "commands/display_glyphs.h"
+#include "commands/formula_copy.h"
 #include "commands/formula_preview.h"
 #include "commands/game_mode.h"
+#include "commands/help_topic.h"
 #include "commands/hint_button.h"
 #include "commands/input_aids.h"
 #include "commands/instantiation.h"
 #include "commands/line_deletion.h"
 #include "commands/line_entry.h"
 #include "commands/list_commands.h"
+#include "commands/proof_export_commands.h"
 #include "commands/recovery.h"
 #include "commands/reset.h"
+#include "commands/rule_completions.h"
 #include "commands/settings.h"
+#include "commands/sheet_view.h"
 #include "commands/tessaro_state.h"
 #include "commands/undo_history.h"
 #include "window/control_ids.h"
@@ -28,6 +34,8 @@ constexpr EventEntry Events[] = {
     {ids::Rule, Event::TextChanged, watchRuleField},
     {ids::Formula, Event::TextChanged, updateFormulaPreview},
     {ids::FormulaList, Event::SelectionChanged, appendLineFormula},
+    {ids::FormulaList, Event::Copy, copyFormulaListRow},
+    {ids::ConcreteFormula, Event::TextChanged, watchConcreteFormulaField},
     {ids::NumberList, Event::FocusReceived, focusPerformatorField},
     {ids::DeleteLineButton, Event::Click, deleteLine},
     {ids::ResetButton, Event::Click, resetProof},
@@ -43,11 +51,17 @@ constexpr EventEntry Events[] = {
     {ids::CancelInstantiationButton, Event::Click, cancelInstantiation},
     {ids::GameMode, Event::Click, toggleGameMode},
     {ids::StrictCheck, Event::Click, toggleStrictCheck},
+    {ids::TextbookGlyphs, Event::Click, toggleTextbookGlyphs},
     {ids::LevelList, Event::SelectionChanged, startLevelFormula},
     {ids::NextLevelButton, Event::Click, nextLevel},
     {ids::PreviousLevelButton, Event::Click, previousLevel},
     {ids::UndoButton, Event::Click, undoChange},
     {ids::RedoButton, Event::Click, redoChange},
+    {ids::CopyProofButton, Event::Click, copyProof},
+    {ids::LatexExportButton, Event::Click, exportLatex},
+    {ids::PrintButton, Event::Click, printProof},
+    {ids::PdfExportButton, Event::Click, exportPdf},
+    {ids::HelpButton, Event::Click, showHelp},
 };
 
 Handler handlerOf(int controlId, Event event) {
@@ -75,10 +89,14 @@ void settle(TessaroState& state) {
     while (const int field = state.window.takeChangedField())
         if (const Handler notification = handlerOf(field, Event::TextChanged)) notification(state);
     refreshHintButton(state);  // whatever the commands did to the sheet, the button follows
+    refreshExportButtons(state);
+    restartHintsOnSheetChange(state);
+    showScopeBars(state.window, state.sheet);  // and so do the bars
 }
 
 void initialiseWindow(TessaroState& state) {
     initLevelList(state);
+    state.window.setCompletions(ids::Rule, ruleCompletions());
     settle(state);
 }
 

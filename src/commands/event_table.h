@@ -8,7 +8,8 @@ namespace tessaro {
 
 struct TessaroState;
 
-enum class Event { Click, TextChanged, SelectionChanged, FocusReceived };
+// Copy: the keys that copy (Ctrl+C) on a control whose text is not the window's own to copy.
+enum class Event { Click, TextChanged, SelectionChanged, FocusReceived, Copy };
 
 using Handler = void (*)(TessaroState&);
 
@@ -27,12 +28,14 @@ bool dispatch(TessaroState& state, int controlId, Event event);
 
 // What follows every handler: the change notification (TextChanged) of each edit field whose
 // text changed, oldest first, until no field waits, also for fields a notification changes;
-// then the "Tipp" button follows the sheet. dispatch() settles by itself; whoever changes a
-// field or runs a command without dispatch() settles afterwards, as the window does after typing.
+// then the "Tipp" button and the scope bars follow the sheet. dispatch() settles by itself;
+// whoever changes a field or runs a command without dispatch() settles afterwards, as the
+// window does after typing.
 void settle(TessaroState& state);
 
-// Window initialisation: fills the hidden level list and settles what the state's constructor
-// wrote into the fields. Run once by the state's constructor.
+// Window initialisation: fills the hidden level list, offers the rules in the rule field and
+// settles what the state's constructor wrote into the fields. Run once by the state's
+// constructor.
 void initialiseWindow(TessaroState& state);
 
 }  // namespace tessaro

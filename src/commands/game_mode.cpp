@@ -4,6 +4,7 @@
 #include "collections/level_progress.h"
 #include "collections/level_table.h"
 #include "collections/open_formulas.h"
+#include "commands/display_glyphs.h"
 #include "commands/ready_line.h"
 #include "commands/tessaro_state.h"
 #include "formula/codepage.h"
@@ -24,7 +25,7 @@ void setText(ControlModel& window, int id, const std::string& text) {
 void showLevelList(TessaroState& state) {
     state.window.clearList(ids::LevelList);
     for (const FormulaText& formula : state.game.openFormulas)
-        state.window.appendRow(ids::LevelList, toDisplayText(formula));
+        state.window.appendRow(ids::LevelList, shownFormula(state.window, formula));
 }
 
 void showPercentage(TessaroState& state) {
@@ -34,6 +35,19 @@ void showPercentage(TessaroState& state) {
 void showLevelButtons(TessaroState& state) {
     state.window.show(ids::NextLevelButton, offersNextLevel(state.game));
     state.window.show(ids::PreviousLevelButton, offersPreviousLevel(state.game));
+}
+
+// The hint line and the level list as the progress stands: the title once every formula of the
+// level is proven, which hides the emptied list; from 100 per cent the call to earn the title;
+// below it the call to unlock the next level.
+void showLevelProgress(TessaroState& state) {
+    const GameState& game = state.game;
+    const bool allProven = game.openFormulas.empty();
+    const std::string& hint = allProven         ? levelOf(game.currentLevel).title
+                              : levelDone(game) ? texts::EarnTitle
+                                                : texts::UnlockNextLevel;
+    setText(state.window, ids::LevelHint, hint);
+    state.window.show(ids::LevelList, !allProven);
 }
 
 void setCaptions(TessaroState& state, bool game) {
@@ -57,15 +71,8 @@ void refreshLevelView(TessaroState& state) {
     showLevelList(state);
     showPercentage(state);
     showLevelButtons(state);
-
-    const Level& level = levelOf(game.currentLevel);
-    const bool allProven = game.openFormulas.empty();
-    const std::string& hint = allProven         ? level.title
-                              : levelDone(game) ? texts::EarnTitle
-                                                : texts::UnlockNextLevel;
-    setText(window, ids::LevelName, level.name);
-    setText(window, ids::LevelHint, hint);
-    window.show(ids::LevelList, !allProven);
+    showLevelProgress(state);
+    setText(window, ids::LevelName, levelOf(game.currentLevel).name);
     setText(window, ids::LevelLabel, texts::LevelLabel + numberText(game.currentLevel));
 }
 
@@ -120,6 +127,8 @@ void startLevelFormula(TessaroState& state) {
     const std::vector<FormulaText>& open = state.game.openFormulas;
     const int row = state.window.selectedRow(ids::LevelList);
     if (row < 0 || row >= static_cast<int>(open.size())) return;
+    // The sheet is not cleared: on a sheet with lines the student resets first, or the line
+    // entry refuses "Es-gilt" below line 0.
     prepareLine(state, u"Es-gilt", open[row], u"Beh");
 }
 

@@ -1,5 +1,6 @@
 #include "commands/input_aids.h"
 
+#include "commands/display_glyphs.h"
 #include "commands/tessaro_state.h"
 #include "formula/codepage.h"
 #include "rules/rule_table.h"
@@ -20,7 +21,7 @@ void watchRuleField(TessaroState& state) {
 
 void appendLineFormula(TessaroState& state) {
     ControlModel& window = state.window;
-    const FormulaText formula = toInternalText(window.selectedRowText(ids::FormulaList));
+    const FormulaText formula = formulaFromShown(window, window.selectedRowText(ids::FormulaList));
     window.setText(ids::Formula, window.text(ids::Formula) + windows1252ToUtf16(formula));
 }
 

@@ -4,6 +4,7 @@
 
 #include "collections/collection_texts.h"
 #include "collections/instantiation_step.h"
+#include "commands/display_glyphs.h"
 #include "commands/ready_line.h"
 #include "commands/tessaro_state.h"
 #include "formula/codepage.h"
@@ -69,7 +70,8 @@ void askNextLetter(TessaroState& state) {
         return endInstantiation(state);
 
     window.hide(ids::SchemaList);
-    window.setText(ids::SchemaCaption, texts::askConcreteFormulaIn(dialogue.schema));
+    window.setText(ids::SchemaCaption,
+                   texts::askConcreteFormulaIn(shownFormula(window, dialogue.schema)));
     window.setFocus(ids::ConcreteFormula, true);  // typing replaces the previous letter's text
     const char letter = dialogue.pendingLetters[dialogue.letterIndex];
     window.setText(ids::LetterAsked, std::u16string(1, static_cast<char16_t>(letter)));
@@ -97,7 +99,7 @@ void acceptConcreteFormula(TessaroState& state) {
     }
     row->formula = std::move(*instance);
     window.setText(ids::Formula, windows1252ToUtf16(row->formula));
-    window.setText(ids::Preview, toDisplayText(row->formula));
+    window.setText(ids::Preview, shownFormula(window, row->formula));
 
     if (dialogue.letterIndex < letters - 1) {
         ++dialogue.letterIndex;

@@ -4,6 +4,7 @@
 
 #include "collections/level_progress.h"
 #include "commands/collect.h"
+#include "commands/file_questions.h"
 #include "commands/game_mode.h"
 #include "commands/tessaro_state.h"
 #include "files/file_texts.h"
@@ -37,7 +38,7 @@ ListFileContent listFileContent(const FormulaCollection& schemas, const FormulaC
 }
 
 void saveCollections(TessaroState& state) {
-    const auto path = state.fileDialogs->askSavePath({FileKind::Collections, {}});
+    const auto path = state.fileDialogs->askSavePath(fileQuestion(state, FileKind::Collections));
     if (!path) return;
     const std::string problem = replaceFileContents(
         *path,
@@ -46,13 +47,14 @@ void saveCollections(TessaroState& state) {
         state.notices.push_back(file_texts::listSaveNotice(*path, problem));
         return;
     }
+    rememberFile(state, FileKind::Collections, *path);
     state.collectionsUnsaved = false;
 }
 
 void loadCollections(TessaroState& state) {
     // Only a file read in full replaces the collections and the game; a cancellation or a
     // broken file leaves them as they are.
-    const auto path = state.fileDialogs->askOpenPath({FileKind::Collections, {}});
+    const auto path = state.fileDialogs->askOpenPath(openQuestion(state, FileKind::Collections));
     if (!path) return;
     const FileReading<ListFileContent> reading = readListFile(*path);
     if (!reading.ok()) {
@@ -66,6 +68,7 @@ void loadCollections(TessaroState& state) {
     // The points of the levels above the file's highest level keep their values; the level list
     // stays empty until the level view is rebuilt.
     restoreProgress(state.game, content.levelPoints);
+    rememberFile(state, FileKind::Collections, *path);
     state.collectionsUnsaved = false;
 
     showCollections(state);

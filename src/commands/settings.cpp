@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "commands/command_texts.h"
+#include "commands/display_glyphs.h"
 #include "commands/tessaro_state.h"
 #include "files/file_texts.h"
 #include "files/text_file.h"
@@ -14,13 +15,20 @@ namespace tessaro {
 namespace {
 
 constexpr std::string_view StrictCheckName = "strenge-pruefung";
+constexpr std::string_view TextbookGlyphsName = "lehrbuchzeichen";
+constexpr std::string_view FileFolderName = "ordner";
 
 Settings shownSettings(const TessaroState& state) {
-    return {.strictCheck = state.window.isChecked(ids::StrictCheck)};
+    return {.strictCheck = state.window.isChecked(ids::StrictCheck),
+            .textbookGlyphs = state.window.isChecked(ids::TextbookGlyphs),
+            .fileFolder = state.recentFiles.folder};
 }
 
 void showSettings(TessaroState& state, const Settings& settings) {
     state.window.setChecked(ids::StrictCheck, settings.strictCheck);
+    state.window.setChecked(ids::TextbookGlyphs, settings.textbookGlyphs);
+    state.recentFiles.folder = settings.fileFolder;
+    showFormulasAgain(state);
 }
 
 // "" or the problem, as a notice words it.
@@ -44,7 +52,12 @@ std::filesystem::path userSettingsFile() {
 }
 
 std::string settingsText(const Settings& settings) {
-    return std::string(StrictCheckName) + "=" + (settings.strictCheck ? "1" : "0") + "\n";
+    std::string text;
+    text += std::string(StrictCheckName) + "=" + (settings.strictCheck ? "1" : "0") + "\n";
+    text += std::string(TextbookGlyphsName) + "=" + (settings.textbookGlyphs ? "1" : "0") + "\n";
+    if (!settings.fileFolder.empty())
+        text += std::string(FileFolderName) + "=" + settings.fileFolder.string() + "\n";
+    return text;
 }
 
 Settings parseSettings(std::string_view bytes) {
@@ -58,8 +71,11 @@ Settings parseSettings(std::string_view bytes) {
         if (equals == std::string_view::npos) continue;
         const std::string_view name = line.substr(0, equals);
         const std::string_view value = line.substr(equals + 1);
-        if (name == StrictCheckName && (value == "0" || value == "1"))
-            settings.strictCheck = value == "1";
+        const bool onOrOff = value == "0" || value == "1";
+        if (name == StrictCheckName && onOrOff) settings.strictCheck = value == "1";
+        if (name == TextbookGlyphsName && onOrOff) settings.textbookGlyphs = value == "1";
+        if (name == FileFolderName && std::filesystem::path(value).is_absolute())
+            settings.fileFolder = value;
     }
     return settings;
 }
@@ -71,11 +87,17 @@ void restoreSettings(TessaroState& state, const std::filesystem::path& file) {
     showSettings(state, reading.ok() ? parseSettings(reading.content) : Settings{});
 }
 
-void toggleStrictCheck(TessaroState& state) {
+void rememberSettings(TessaroState& state) {
     if (state.settingsFile.empty()) return;
     const std::string problem = writeSettings(state.settingsFile, shownSettings(state));
     if (!problem.empty())
         state.notices.push_back(command_texts::settingsNotSaved(state.settingsFile, problem));
 }
+
+void rememberFileFolder(TessaroState& state) {
+    if (!state.settingsFile.empty()) writeSettings(state.settingsFile, shownSettings(state));
+}
+
+void toggleStrictCheck(TessaroState& state) { rememberSettings(state); }
 
 }  // namespace tessaro

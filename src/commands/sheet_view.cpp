@@ -1,11 +1,26 @@
 #include "commands/sheet_view.h"
 
+#include <algorithm>
 #include <cassert>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "commands/display_glyphs.h"
 #include "formula/codepage.h"
+#include "rules/rule_table.h"
+#include "sheet/scope_bars.h"
 #include "window/control_ids.h"
 
 namespace tessaro {
+namespace {
+
+bool closesSection(std::string_view rule) {
+    const Rule* found = findRule(rule);
+    return found != nullptr && found->closesSection;
+}
+
+}  // namespace
 
 void showNumberAndFormulaColumns(ControlModel& window, const ProofSheet& sheet, int count) {
     assert(count >= 0 && count <= MaxLines);
@@ -13,7 +28,7 @@ void showNumberAndFormulaColumns(ControlModel& window, const ProofSheet& sheet, 
     window.clearList(ids::FormulaList);
     for (int i = 0; i < count; ++i) {
         window.appendRow(ids::NumberList, windows1252ToUtf16(numberColumnText(sheet, i)));
-        window.appendRow(ids::FormulaList, toDisplayText(sheet.lines[i].formula));
+        window.appendRow(ids::FormulaList, shownFormula(window, sheet.lines[i].formula));
     }
 }
 
@@ -36,6 +51,19 @@ void showLoadedSheetColumns(ControlModel& window, const ProofSheet& sheet) {
                          windows1252ToUtf16(numberText(i) + ".  " + (line.available ? "|" : " ") +
                                             "  " + line.performator));
     }
+}
+
+void showScopeBars(ControlModel& window, const ProofSheet& sheet) {
+    const int shown = static_cast<int>(window.rows(ids::FormulaList).size());
+    std::vector<RowBar> bars;
+    for (const ScopeBar& bar : scopeBars(sheet, closesSection)) {
+        if (bar.firstRow >= shown) continue;  // a row the column does not show has no bar
+        bars.push_back({.firstRow = bar.firstRow,
+                        .lastRow = std::min(bar.lastRow, shown - 1),
+                        .depth = bar.depth,
+                        .open = bar.open});
+    }
+    window.setRowBars(ids::FormulaList, std::move(bars));
 }
 
 }  // namespace tessaro

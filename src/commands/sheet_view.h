@@ -15,5 +15,9 @@ void showSheetColumns(ControlModel& window, const ProofSheet& sheet, int count);
 // All three columns rebuilt with the sheet's lines as a loaded derivation shows them: two
 // blanks after the number's full stop, until the next command rebuilds the number column.
 void showLoadedSheetColumns(ControlModel& window, const ProofSheet& sheet);
+// The bars of the assumption sections beside the rows the formula column 1000 shows. Settling
+// runs it after every command, so that the bars follow the sheet whoever changed it (an entry,
+// a deletion, "Reset", a load, an undo).
+void showScopeBars(ControlModel& window, const ProofSheet& sheet);
 
 }  // namespace tessaro

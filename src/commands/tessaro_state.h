@@ -9,6 +9,7 @@
 #include "collections/formula_collection.h"
 #include "collections/game_state.h"
 #include "collections/instantiation_state.h"
+#include "commands/file_questions.h"
 #include "commands/hint_button.h"
 #include "commands/recovery.h"
 #include "commands/undo_history.h"
@@ -17,7 +18,6 @@
 #include "window/control_model.h"
 #include "window/file_dialogs.h"
 #include "window/front_end_requests.h"
-#include "window/questions.h"
 
 namespace tessaro {
 
@@ -33,10 +33,9 @@ struct TessaroState {
     InstantiationState instantiation;
     CommentCounters commentCounters;
     ControlModel window;
-    HintPlan hintPlan;  // the proof the last "Tipp" came from
+    HintPlan hintPlan;  // the proof the last "Tipp" came from, and how much of it is shown
 
     FileDialogs* fileDialogs = &cancellingDialogs;  // never null
-    Questions* questions = &decliningQuestions;     // never null
     std::vector<std::u16string> notices;  // messages for a message box; the window takes them
     FrontEndRequests requests;            // clipboard, help, printing; the window takes them
 
@@ -46,10 +45,10 @@ struct TessaroState {
     UndoHistory history;    // the steps "Rückgängig" and "Wiederholen" go through
     RecoveryFile recovery;  // the work kept against a crash; none unless the window asks
     std::filesystem::path settingsFile;  // where the settings are remembered; empty: nowhere
+    RecentFiles recentFiles;             // where the file dialogs open, the names they propose
 
   private:
     CancellingFileDialogs cancellingDialogs;
-    DecliningQuestions decliningQuestions;
 };
 
 }  // namespace tessaro

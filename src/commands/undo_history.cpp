@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "commands/display_glyphs.h"
 #include "commands/list_commands.h"
 #include "commands/tessaro_state.h"
 #include "files/derivation_file.h"
@@ -232,6 +233,7 @@ void UndoHistory::push(const TessaroState& state) {
 void UndoHistory::moveTo(TessaroState& state, int step) {
     position_ = step;
     restore(at(step), state);
+    showFormulasAgain(state);  // the step may have been shown in the other glyphs
     moved_ = true;
     state.proofUnsaved = savedProof_ != proofText(state);
     state.collectionsUnsaved = savedCollections_ != collectionsText(state);

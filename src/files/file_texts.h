@@ -151,4 +151,21 @@ inline std::u16string listSaveNotice(const std::filesystem::path& path, std::str
                          " Eine schon vorhandene Datei dieses Namens bleibt unverändert."_w1252);
 }
 
+// format: "LaTeX" or "PDF".
+inline std::u16string proofExportNotice(std::string_view format, const std::filesystem::path& path,
+                                        std::string_view problem) {
+    return aboutFile(
+        "Der Beweis kann nicht als "_w1252 + std::string(format) + " in der Datei „"_w1252, path,
+        "“ gespeichert werden: "_w1252 + std::string(problem) +
+            " Eine schon vorhandene Datei dieses Namens bleibt unverändert."_w1252);
+}
+
+// ---- The columns of an exported proof (Windows-1252) ----
+
+inline const std::string& LineColumn = "Zeile"_w1252;
+inline const std::string& PerformatorColumn = "Performator"_w1252;
+inline const std::string& FormulaColumn = "Formel"_w1252;
+inline const std::string& RuleColumn = "Regel"_w1252;
+inline const std::string& CitedLinesColumn = "Anwendungszeilen"_w1252;
+
 }  // namespace tessaro::file_texts

@@ -5,39 +5,47 @@
 #include "formula/sign_classes.h"
 
 namespace tessaro {
+namespace {
 
-DisplayText toDisplayText(const FormulaText& formula) {
+struct Glyph {
+    char letter;
+    char16_t classic;
+    char16_t textbook;
+};
+
+// The seven letters that the window shows as glyphs, in either set.
+constexpr Glyph Glyphs[] = {
+    {'s', u'\u2192', u'\u2192'}, {'b', u'\u2194', u'\u2194'}, {'n', u'\u00AC', u'\u00AC'},
+    {'k', u'\u06F8', u'\u2227'}, {'a', u'v', u'\u2228'},      {'Q', u'\u039B', u'\u22C0'},
+    {'q', u'V', u'\u22C1'},
+};
+
+char16_t glyphIn(const Glyph& glyph, GlyphSet glyphs) {
+    return glyphs == GlyphSet::Textbook ? glyph.textbook : glyph.classic;
+}
+
+}  // namespace
+
+DisplayText toDisplayText(const FormulaText& formula, GlyphSet glyphs) {
     DisplayText shown;
     shown.reserve(formula.size());
     for (char c : formula) {
-        switch (c) {
-            case 's': shown += u'\u2192'; break;
-            case 'a': shown += u'v'; break;
-            case 'k': shown += u'\u06F8'; break;
-            case 'b': shown += u'\u2194'; break;
-            case 'Q': shown += u'\u039B'; break;
-            case 'q': shown += u'V'; break;
-            case 'n': shown += u'\u00AC'; break;
-            default: shown += static_cast<char16_t>(static_cast<unsigned char>(c));
-        }
+        char16_t character = static_cast<char16_t>(static_cast<unsigned char>(c));
+        for (const Glyph& glyph : Glyphs)
+            if (glyph.letter == c) character = glyphIn(glyph, glyphs);
+        shown += character;
     }
     return shown;
 }
 
-FormulaText toInternalText(const DisplayText& shown) {
+FormulaText toInternalText(const DisplayText& shown, GlyphSet glyphs) {
     FormulaText formula;
     formula.reserve(shown.size());
     for (char16_t c : shown) {
-        switch (c) {
-            case u'\u2192': formula += 's'; break;
-            case u'v': formula += 'a'; break;
-            case u'\u06F8': formula += 'k'; break;
-            case u'\u2194': formula += 'b'; break;
-            case u'\u039B': formula += 'Q'; break;
-            case u'V': formula += 'q'; break;
-            case u'\u00AC': formula += 'n'; break;
-            default: formula += static_cast<char>(c & 0xFF);
-        }
+        char letter = static_cast<char>(c & 0xFF);
+        for (const Glyph& glyph : Glyphs)
+            if (glyphIn(glyph, glyphs) == c) letter = glyph.letter;
+        formula += letter;
     }
     return formula;
 }

@@ -18,8 +18,17 @@ using DisplayText = std::u16string;
 // could no longer be shown, saved and loaded again.
 inline constexpr std::size_t MaxFormulaBytes = 32767;
 
-DisplayText toDisplayText(const FormulaText& formula);    // s k a b n Q q become glyphs
-FormulaText toInternalText(const DisplayText& shown);     // the glyphs become letters again
+// The two sets of display glyphs. Both show s, b and n as U+2192, U+2194 and U+00AC. The
+// classic set shows Q, q, k and a as U+039B, "V", U+06F8 and "v", as the program always has;
+// the textbook set ("Lehrbuchzeichen") as U+22C0, U+22C1, U+2227 and U+2228, which no letter
+// of the notation shares, so that its display form is read back exactly.
+enum class GlyphSet { Classic, Textbook };
+
+// s k a b n Q q become glyphs; every other byte the character of the same code.
+DisplayText toDisplayText(const FormulaText& formula, GlyphSet glyphs = GlyphSet::Classic);
+// The glyphs of the set become letters again; every other character its low eight bits. In
+// the classic set this turns the variable v and the parameter V into a and q.
+FormulaText toInternalText(const DisplayText& shown, GlyphSet glyphs = GlyphSet::Classic);
 bool isVariableLetter(char c);                            // c d j l m r u v w x y z
 bool isParameterLetter(char c);                           // S to Z
 std::string numberText(long long n);                      // shortest decimal text

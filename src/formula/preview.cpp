@@ -4,8 +4,8 @@
 
 namespace tessaro {
 
-DisplayText formulaPreviewText(std::u16string_view fieldText) {
-    return toDisplayText(utf16ToWindows1252(fieldText));
+DisplayText formulaPreviewText(std::u16string_view fieldText, GlyphSet glyphs) {
+    return toDisplayText(utf16ToWindows1252(fieldText), glyphs);
 }
 
 }  // namespace tessaro

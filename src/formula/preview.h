@@ -8,6 +8,7 @@
 
 namespace tessaro {
 
-DisplayText formulaPreviewText(std::u16string_view fieldText);  // via Windows-1252, "?" for others
+// Via Windows-1252, "?" for the characters it lacks, then in the glyphs of the set.
+DisplayText formulaPreviewText(std::u16string_view fieldText, GlyphSet glyphs = GlyphSet::Classic);
 
 }  // namespace tessaro

@@ -3,24 +3,57 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QString>
+#include <QStringList>
 
 namespace tessaro {
 namespace {
 
-std::optional<std::filesystem::path> pathOf(const QString& chosen) {
-    if (chosen.isEmpty()) return std::nullopt;
-    return std::filesystem::path(
-        QFile::encodeName(chosen).toStdString());  // the file system's own bytes
+// The exports' files have a kind of their own; the derivation and the list file are asked for
+// with no filter and no default ending, as they always were.
+struct KindOfFile {
+    QString filter;  // the kind's own files, first in the dialog's list; empty: no filter
+    QString ending;  // added to a name saved without one
+};
+
+KindOfFile kindOf(FileKind kind) {
+    switch (kind) {
+        case FileKind::Latex:
+            return {QStringLiteral("LaTeX-Dateien (*.tex)"), QStringLiteral("tex")};
+        case FileKind::Pdf: return {QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf")};
+        case FileKind::Derivation:
+        case FileKind::Collections: break;
+    }
+    return {};
+}
+
+std::optional<std::filesystem::path> ask(QWidget* parent, const FileQuestion& question,
+                                         QFileDialog::AcceptMode mode) {
+    const KindOfFile kind = kindOf(question.kind);
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    if (!kind.filter.isEmpty()) {
+        dialog.setNameFilters({kind.filter, QStringLiteral("Alle Dateien (*)")});
+        if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(kind.ending);
+    }
+    if (!question.folder.empty())
+        dialog.setDirectory(QFile::decodeName(question.folder.string().c_str()));
+    if (!question.proposedName.empty())
+        dialog.selectFile(QString::fromStdU16String(question.proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    // The file system's own bytes.
+    return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
 }
 
 }  // namespace
 
-std::optional<std::filesystem::path> QtFileDialogs::askSavePath(const FileQuestion&) {
-    return pathOf(QFileDialog::getSaveFileName(parent_));
+std::optional<std::filesystem::path> QtFileDialogs::askSavePath(const FileQuestion& question) {
+    return ask(parent_, question, QFileDialog::AcceptSave);
 }
 
-std::optional<std::filesystem::path> QtFileDialogs::askOpenPath(const FileQuestion&) {
-    return pathOf(QFileDialog::getOpenFileName(parent_));
+std::optional<std::filesystem::path> QtFileDialogs::askOpenPath(const FileQuestion& question) {
+    return ask(parent_, question, QFileDialog::AcceptOpen);
 }
 
 }  // namespace tessaro

@@ -1,5 +1,7 @@
-// The file dialogs of the window: Qt's own save and open dialogs, with no filter, no proposed
-// name and no read-only option. The save dialog asks before it overwrites a file.
+// The file dialogs of the window: Qt's own save and open dialogs, opened in the folder the
+// question names, with its proposed name, and filters for the kind of file (and "Alle
+// Dateien"). The save dialog asks before it overwrites a file and adds the kind's ending to a
+// name typed without one.
 #pragma once
 
 #include "window/file_dialogs.h"
@@ -13,9 +15,9 @@ class QtFileDialogs : public FileDialogs {
     explicit QtFileDialogs(QWidget* parent) : parent_(parent) {}
 
     std::optional<std::filesystem::path> askSavePath(
-        const FileQuestion&) override;  // nullopt: cancelled
+        const FileQuestion& question) override;  // nullopt: cancelled
     std::optional<std::filesystem::path> askOpenPath(
-        const FileQuestion&) override;  // nullopt: cancelled
+        const FileQuestion& question) override;  // nullopt: cancelled
 
   private:
     QWidget* parent_;  // the window the dialogs are modal to

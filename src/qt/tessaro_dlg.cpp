@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,17 +20,27 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <set>
 
 #include "commands/command_texts.h"
+#include "commands/proof_export_commands.h"
 #include "commands/recovery.h"
 #include "commands/settings.h"
 #include "formula/codepage.h"
 #include "qt/about_dlg.h"
+#include "qt/help_window.h"
+#include "qt/proof_printing.h"
+#include "qt/scope_bars.h"
 #include "window/control_ids.h"
+#include "window/control_keys.h"
 
 namespace tessaro {
 namespace {
@@ -38,7 +49,7 @@ constexpr int ProofColumns[] = {ids::NumberList, ids::FormulaList, ids::RuleList
 
 // Controls whose captions run over several lines, and the width their text is wrapped to.
 constexpr int CollectButtonWidth = 84;
-constexpr int OptionButtonWidth = 150;
+constexpr int OptionButtonWidth = 160;
 bool wrapsCaption(int id) {
     return id == ids::CollectSchemaButton || id == ids::CollectTheoremButton ||
            id == ids::SaveListButton || id == ids::LoadListButton;
@@ -101,18 +112,33 @@ QStringList shownRows(const QComboBox* combo) {
     return rows;
 }
 
+// The side panel's height does not follow its width, though its wrapping captions would have
+// it so: asked that way, its grid leaves the spanning collect buttons, the options and the
+// level list less than they need. It takes at least its minimum instead.
+class SidePanel : public QWidget {
+  public:
+    bool hasHeightForWidth() const override { return false; }
+};
+
 QLabel* unnamedStatic(const char16_t* caption) { return new QLabel(QString::fromUtf16(caption)); }
 
-// The keys of "Rückgängig" and "Wiederholen".
-QList<QKeySequence> historyKeys(int id) {
-    if (id == ids::UndoButton) return {QKeySequence(Qt::CTRL | Qt::Key_Z)};
-    return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
+// The keys of a control, from the window's key table.
+QList<QKeySequence> keySequences(int id) {
+    QList<QKeySequence> keys;
+    for (std::string_view key : keysOf(id))
+        keys << QKeySequence(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())),
+                             QKeySequence::PortableText);
+    return keys;
 }
 
-bool isHistoryKey(const QKeyEvent* event) {
-    const QKeySequence pressed(event->keyCombination());
-    return historyKeys(ids::UndoButton).contains(pressed) ||
-           historyKeys(ids::RedoButton).contains(pressed);
+// A key of the table, which the window takes wherever the focus is. The number pad's Enter
+// comes with the keypad modifier, which the table's "Enter" leaves out.
+bool isWindowKey(const QKeyEvent* event) {
+    const QKeySequence pressed(
+        QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    for (const ControlKey& entry : ControlKeys)
+        if (keySequences(entry.id).contains(pressed)) return true;
+    return false;
 }
 
 }  // namespace
@@ -130,6 +156,7 @@ CTessaroDlg::CTessaroDlg(QWidget* parent) : QDialog(parent) {
     joinProofColumns();
     createAboutEntry();
     createSettingsMenu();
+    createKeys();
     connectControls();
     syncFromModel();
     resize(960, 690);
@@ -202,18 +229,28 @@ void CTessaroDlg::createControls() {
     previewFont.setPixelSize(30);
     auto* preview = static_cast<QLabel*>(control(ids::Preview));
     preview->setFont(previewFont);
-    preview->setMinimumHeight(QFontMetrics(previewFont).height());
-    preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    preview->setFixedHeight(QFontMetrics(previewFont).height());
+    preview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);  // as wide as its formula
 
     for (int id : {ids::Message, ids::Comment, ids::LevelHint, ids::PremiseSectionCaption}) {
         auto* label = static_cast<QLabel*>(control(id));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    for (int id : {ids::Message, ids::Comment}) {
-        control(id)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        control(id)->setMinimumHeight(2 * fontMetrics().lineSpacing() + 4);
-    }
+    // The message keeps room for three lines, the comment and the level hint for two: the
+    // window does not move when they fill or empty.
+    const int line = fontMetrics().lineSpacing();
+    for (int id : {ids::Message, ids::Comment})
+        control(id)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    control(ids::Message)->setFixedHeight(3 * line + 4);
+    control(ids::Comment)->setFixedHeight(2 * line + 4);
+    control(ids::LevelHint)->setFixedHeight(2 * line + 4);
+    // The premise-section caption wraps onto two lines above the application-line fields. The
+    // window's least height counts no wrapping, so the caption asks for both lines itself.
+    control(ids::PremiseSectionCaption)->setMinimumHeight(2 * line);
+    // The collections show three rows at least, which leaves the window room for the game.
+    for (int id : {ids::SchemaList, ids::TheoremList})
+        control(id)->setMinimumHeight(3 * QFontMetrics(control(id)->font()).lineSpacing() + 8);
     control(ids::FormulaList)->setMinimumWidth(200);
     control(ids::NumberList)->setFixedWidth(100);
     control(ids::RuleList)->setFixedWidth(110);
@@ -223,15 +260,28 @@ void CTessaroDlg::createControls() {
                    ids::LoadListButton, ids::CopyProofButton, ids::LatexExportButton,
                    ids::PrintButton, ids::PdfExportButton})
         control(id)->setFixedWidth(OptionButtonWidth);
+    // A button whose caption wraps keeps the height of its design caption, the longest it
+    // shows, so that a shorter one (game mode's) moves nothing; the style's own hint leaves no
+    // room around a second line.
+    for (int id : state_.window.ids()) {
+        if (!wrapsCaption(id)) continue;
+        auto* button = static_cast<QPushButton*>(control(id));
+        button->ensurePolished();
+        button->setText(wrapCaption(QString::fromStdU16String(state_.window.text(id)),
+                                    button->fontMetrics(), button->width() - 12));
+        button->setFixedHeight(button->sizeHint().height() +
+                               button->fontMetrics().lineSpacing() / 2);
+    }
     control(ids::Performator)->setFixedWidth(80);
     control(ids::Rule)->setFixedWidth(50);
     for (int id : {ids::EnterButton, ids::DeleteLineButton, ids::ResetButton})
         control(id)->setMinimumWidth(110);
 
     // Controls that appear and disappear keep their place, so nothing else jumps meanwhile.
-    for (int id : {ids::ErrorLabel, ids::CollectSchemaButton, ids::CollectTheoremButton,
-                   ids::PremiseSectionCaption, ids::PreviousLevelButton, ids::NextLevelButton,
-                   ids::LevelLabel, ids::LevelName, ids::LevelPercent}) {
+    for (int id :
+         {ids::ErrorLabel, ids::CollectSchemaButton, ids::CollectTheoremButton,
+          ids::PremiseSectionCaption, ids::PreviousLevelButton, ids::NextLevelButton,
+          ids::LevelLabel, ids::LevelName, ids::LevelPercent, ids::LevelHint, ids::LevelList}) {
         QSizePolicy policy = control(id)->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         control(id)->setSizePolicy(policy);
@@ -250,9 +300,14 @@ void CTessaroDlg::createLayout() {
     window->addLayout(createEntryArea());
     window->addWidget(control(ids::Comment));
 
-    QWidget* previous = nullptr;  // Tab and Return follow the model's order of controls
+    // Tab and Return follow the model's order of controls. The number column hands the focus
+    // on to the performator field the moment it gets it, so Tab passes it by: as a stop it
+    // would send Tab back to the first field and nothing behind it could be reached. A click
+    // still gives it the focus, and the performator field takes it over.
+    control(ids::NumberList)->setFocusPolicy(Qt::ClickFocus);
+    QWidget* previous = nullptr;
     for (int id : state_.window.ids()) {
-        if (control(id)->focusPolicy() == Qt::NoFocus) continue;
+        if (!(control(id)->focusPolicy() & Qt::TabFocus)) continue;
         if (previous) setTabOrder(previous, control(id));
         previous = control(id);
     }
@@ -268,7 +323,12 @@ void CTessaroDlg::createLayout() {
 QLayout* CTessaroDlg::createProofArea() {
     auto* columns = new QHBoxLayout;
     columns->setSpacing(0);
-    for (int id : ProofColumns) columns->addWidget(control(id), id == ids::FormulaList ? 1 : 0);
+    auto* formulas = static_cast<QListWidget*>(control(ids::FormulaList));
+    scopeBars_ = new ScopeBars(formulas);
+    for (int id : ProofColumns) {
+        if (id == ids::FormulaList) columns->addWidget(scopeBars_);
+        columns->addWidget(control(id), id == ids::FormulaList ? 1 : 0);
+    }
 
     auto* area = new QGridLayout;
     area->addWidget(control(ids::Heading), 0, 0);
@@ -283,8 +343,23 @@ QLayout* CTessaroDlg::createMessageArea() {
     message->addWidget(control(ids::ErrorLabel), 0, Qt::AlignTop);
     message->addWidget(control(ids::Message), 1);
 
+    // A formula wider than the window scrolls, its newest end in view; the bar's room is kept
+    // while the formula is short.
+    auto* preview = new QScrollArea;
+    preview->setWidget(control(ids::Preview));
+    preview->setWidgetResizable(true);
+    preview->setFrameShape(QFrame::NoFrame);
+    preview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    preview->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    preview->setFixedHeight(control(ids::Preview)->minimumHeight() +
+                            preview->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    preview->setFocusPolicy(Qt::NoFocus);
+    QScrollBar* across = preview->horizontalScrollBar();
+    connect(across, &QScrollBar::rangeChanged, across,
+            [across](int, int maximum) { across->setValue(maximum); });
+
     auto* area = new QVBoxLayout;
-    area->addWidget(control(ids::Preview));
+    area->addWidget(preview);
     area->addLayout(message);
     return area;
 }
@@ -362,7 +437,7 @@ QWidget* CTessaroDlg::createSidePanel() {
     level->addWidget(control(ids::LevelName), 1);
     level->addWidget(control(ids::LevelPercent));
 
-    auto* panel = new QWidget;
+    auto* panel = new SidePanel;
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(control(ids::CollectSchemaButton), 0, 0, 3, 1);
@@ -373,7 +448,7 @@ QWidget* CTessaroDlg::createSidePanel() {
     grid->addWidget(unnamedStatic(u"Theoremsammlung:"), 3, 1);
     grid->addWidget(control(ids::TheoremList), 4, 1);
     grid->addWidget(options, 5, 1);
-    grid->addWidget(settings, 6, 1);
+    grid->addWidget(settings, 6, 0, 1, 2);  // the panel's full width: each caption in full
     grid->addLayout(level, 7, 0, 1, 2);
     grid->addWidget(control(ids::LevelHint), 8, 0, 1, 2);
     grid->addWidget(control(ids::LevelList), 9, 0, 1, 2);
@@ -383,10 +458,17 @@ QWidget* CTessaroDlg::createSidePanel() {
     return panel;
 }
 
+// "Hilfe" (1052) is a command of the model, which chooses the section to open at; the window
+// offers it as a menu entry with its key (F1), the about box as an entry of its own.
 void CTessaroDlg::createAboutEntry() {
+    auto* help = new QAction(this);
+    help->setShortcuts(keySequences(ids::HelpButton));
+    help->setShortcutContext(Qt::WindowShortcut);
+    connect(help, &QAction::triggered, this,
+            [this] { forwardEvent(ids::HelpButton, Event::Click); });
+    addAction(help);
+    menuEntries_[ids::HelpButton] = help;
     auto* about = new QAction(QString::fromUtf16(u"&Info über Tessaro..."), this);
-    about->setShortcut(QKeySequence(Qt::Key_F1));
-    about->setShortcutContext(Qt::WindowShortcut);
     connect(about, &QAction::triggered, this, &CTessaroDlg::showAbout);
     addAction(about);
     setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -404,6 +486,24 @@ void CTessaroDlg::createSettingsMenu() {
     addAction(settings->menuAction());
 }
 
+// The keys of the buttons in the window; the menu entries carry their own. A key clicks its
+// button wherever the focus is, the entry fields included (eventFilter), as long as the button
+// is shown and enabled.
+void CTessaroDlg::createKeys() {
+    std::set<int> keyed;
+    for (const ControlKey& entry : ControlKeys) keyed.insert(entry.id);
+    for (int id : keyed) {
+        if (menuEntries_.count(id) != 0) continue;
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keySequences(id));
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, id] {
+            if (state_.window.isVisible(id) && state_.window.isEnabled(id))
+                forwardEvent(id, Event::Click);
+        });
+    }
+}
+
 // Undo and redo are commands of the model (1047, 1048) that the window offers as menu entries
 // with keys; their buttons stay hidden. In an entry field the keys undo the last change of the
 // work, not the field's last typing.
@@ -414,7 +514,7 @@ void CTessaroDlg::createUndoEntries() {
         control(id)->setParent(this);
         control(id)->setFocusPolicy(Qt::NoFocus);
         auto* entry = new QAction(this);
-        entry->setShortcuts(historyKeys(id));
+        entry->setShortcuts(keySequences(id));
         entry->setShortcutContext(Qt::WindowShortcut);
         connect(entry, &QAction::triggered, this, [this, id] { forwardEvent(id, Event::Click); });
         addAction(entry);
@@ -481,6 +581,7 @@ void CTessaroDlg::connectControls() {
         }
     }
     control(ids::NumberList)->installEventFilter(this);
+    control(ids::FormulaList)->installEventFilter(this);  // Ctrl+C
     // Escape in the concrete-formula field cancels the instantiation, as "Abbrechen" does.
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), control(ids::ConcreteFormula),
                                  nullptr, nullptr, Qt::WidgetShortcut);
@@ -535,8 +636,15 @@ void CTessaroDlg::forwardCheck(int id, bool checked) {
 
 bool CTessaroDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&
-        isHistoryKey(static_cast<QKeyEvent*>(event))) {
+        isWindowKey(static_cast<QKeyEvent*>(event))) {
         event->ignore();  // not the field's: the window's entry takes the key
+        return true;
+    }
+    // Copying a proof line is the commands' business: the row shows display glyphs that may
+    // not read back as the formula.
+    if (watched == control(ids::FormulaList) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        forwardEvent(ids::FormulaList, Event::Copy);
         return true;
     }
     if (watched == control(ids::NumberList) && event->type() == QEvent::FocusIn) {
@@ -638,7 +746,15 @@ void CTessaroDlg::syncControl(const Control& model) {
         case ControlKind::Edit:
         case ControlKind::IntegerEdit: {
             auto* edit = static_cast<QLineEdit*>(widget);
-            if (edit->text() != text) edit->setText(text);  // an equal text keeps the caret
+            if (edit->text() != text) {  // an equal text keeps the caret
+                // A text of the same length is the field's own with glyphs turned into
+                // letters: the caret stays where the student typed or pasted.
+                const int caret = edit->cursorPosition();
+                const bool sameLength = edit->text().size() == text.size();
+                edit->setText(text);
+                if (sameLength) edit->setCursorPosition(caret);
+            }
+            syncCompletions(edit, model);
             break;
         }
         case ControlKind::Button: {
@@ -661,6 +777,7 @@ void CTessaroDlg::syncControl(const Control& model) {
                 list->addItems(rows);
                 list->scrollToBottom();  // the newest row in view
             }
+            if (model.id == ids::FormulaList) scopeBars_->setBars(model.rowBars);
             if (model.selectedRow < 0) {
                 list->setCurrentRow(-1);
                 list->clearSelection();
@@ -681,6 +798,55 @@ void CTessaroDlg::syncControl(const Control& model) {
     }
     widget->setHidden(!model.visible);
     widget->setEnabled(model.enabled);
+    if (const QString tooltip = QString::fromStdU16String(model.tooltip);
+        widget->toolTip() != tooltip)
+        widget->setToolTip(tooltip);
+}
+
+// A field with completions offers them in a popup while the student types, matched without
+// regard to case against the text before the first blank (a rule's code, which the popup
+// shows with its name). Only that text goes into the field, and into the model as typing would.
+void CTessaroDlg::syncCompletions(QLineEdit* edit, const Control& model) {
+    QStringList offered;
+    for (const std::u16string& completion : model.completions)
+        offered << QString::fromStdU16String(completion);
+    QCompleter* completer = edit->completer();
+    if (!completer) {
+        if (offered.isEmpty()) return;
+        completer = new QCompleter(new QStandardItemModel(edit), edit);
+        completer->setCompletionRole(Qt::UserRole);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        completer->setMaxVisibleItems(12);
+        completer->popup()->setMinimumWidth(260);  // the names, not only the codes, in view
+        edit->setCompleter(completer);
+        // A complete code needs no list: the popup would take the next click, meant for "Enter".
+        // The completer shows its popup after the edit's own signals, hence the hide afterwards.
+        connect(edit, &QLineEdit::textEdited, completer, [completer](const QString& text) {
+            QTimer::singleShot(0, completer, [completer, text] {
+                const auto* rows = completer->model();
+                for (int row = 0; row < rows->rowCount(); ++row)
+                    if (rows->index(row, 0).data(Qt::UserRole).toString() == text)
+                        completer->popup()->hide();
+            });
+        });
+        const int id = model.id;
+        for (auto signal : {qOverload<const QString&>(&QCompleter::activated),
+                            qOverload<const QString&>(&QCompleter::highlighted)})
+            connect(completer, signal, this,
+                    [this, id](const QString& chosen) { forwardText(id, chosen); });
+    }
+    auto* rows = static_cast<QStandardItemModel*>(completer->model());
+    QStringList shown;
+    for (int row = 0; row < rows->rowCount(); ++row) shown << rows->item(row)->text();
+    if (shown == offered) return;
+    rows->clear();
+    for (const QString& completion : offered) {
+        auto* row = new QStandardItem(completion);
+        row->setData(completion.section(QLatin1Char(' '), 0, 0), Qt::UserRole);
+        row->setEditable(false);
+        rows->appendRow(row);
+    }
 }
 
 // The focus moves only when a handler moved it in the model, or asked for its text selected.
@@ -709,6 +875,22 @@ void CTessaroDlg::takeRequests() {
     if (requests.clipboardText)
         QGuiApplication::clipboard()->setText(QString::fromStdU16String(*requests.clipboardText));
     requests.clipboardText.reset();
+    if (requests.helpTopic) {
+        if (!help_) help_ = new HelpWindow(this);
+        help_->showTopic(QString::fromStdString(*requests.helpTopic));
+    }
+    requests.helpTopic.reset();
+    if (requests.print) {
+        const PrintRequest print = std::move(*requests.print);
+        requests.print.reset();  // taken before a dialog opens, so that it is taken once
+        if (print.pdfPath.empty()) {
+            printHtmlDocument(this, print.html);
+        } else {
+            const QByteArray pdf = pdfOfHtmlDocument(print.html);
+            savePdfFile(state_, print.pdfPath, std::string_view(pdf.constData(), pdf.size()));
+            showNotices();
+        }
+    }
 }
 
 void CTessaroDlg::showNotices() {

@@ -14,8 +14,12 @@
 
 class QAction;
 class QLayout;
+class QLineEdit;
 
 namespace tessaro {
+
+class HelpWindow;
+class ScopeBars;
 
 class CTessaroDlg : public QDialog {
     Q_OBJECT
@@ -48,9 +52,10 @@ class CTessaroDlg : public QDialog {
     QLayout* createMessageArea();  // preview line, "FEHLER:" and message
     QLayout* createEntryArea();    // the entry frames and their buttons
     QWidget* createSidePanel();    // collections, options, settings, game
-    void createAboutEntry();       // context menu entry and F1
+    void createAboutEntry();       // context menu entries "Hilfe" (F1) and the about box
     void createUndoEntries();      // context menu entries and keys of 1047 and 1048
     void createSettingsMenu();     // context menu "Einstellungen" with 1050
+    void createKeys();             // the keys of the buttons (control_keys.h)
     void connectControls();        // every user event to the model
     void joinProofColumns();       // the three columns scroll as one
 
@@ -63,9 +68,10 @@ class CTessaroDlg : public QDialog {
 
     // The model onto the widgets.
     void syncControl(const Control& control);
+    void syncCompletions(QLineEdit* edit, const Control& control);  // the popup of 1003
     void syncFocus();
-    void syncMenuEntries();  // 1047 and 1048, which are menu entries and not shown as buttons,
-                             // and the menu entry of 1050
+    void syncMenuEntries();  // 1047, 1048 and 1052, which are menu entries and not shown as
+                             // buttons, and the menu entry of 1050
     void showNotices();
     void takeRequests();  // clipboard, help, printing
     bool hasUnsavedWork() const;
@@ -75,9 +81,11 @@ class CTessaroDlg : public QDialog {
     QtFileDialogs fileDialogs_{this};
     std::map<int, QWidget*> widgets_;
     std::map<int, QAction*> menuEntries_;
-    int focusBeforeEvent_ = 0;  // the model's focus when the event began
-    int rowBeforePress_ = -1;   // selected row of a list the mouse presses
-    bool syncing_ = false;      // syncFromModel() is writing the model into the widgets
+    ScopeBars* scopeBars_ = nullptr;  // beside the formula list 1000
+    HelpWindow* help_ = nullptr;      // made when the help is first asked for
+    int focusBeforeEvent_ = 0;        // the model's focus when the event began
+    int rowBeforePress_ = -1;         // selected row of a list the mouse presses
+    bool syncing_ = false;            // syncFromModel() is writing the model into the widgets
 };
 
 }  // namespace tessaro

@@ -188,4 +188,43 @@ inline std::string noIdentityIn(int first, int second) {
 }
 inline const std::string& SubstitutionFaulty = "die Substitution ist fehlerhaft"_w1252;
 
+// ---- The names of the rules ----
+
+// The German name of a rule, as the messages and the course call it, for the rule field's
+// completion; empty for a text that is no rule. ZR1 has no name in the messages: the course
+// reads it "Zusatzregel 1".
+inline const std::string& ruleName(std::string_view code) {
+    struct Named {
+        std::string_view code;
+        const std::string& name;
+    };
+    static const Named Names[] = {
+        {"SE", "Subjunktoreinführung"_w1252},
+        {"SB", "Subjunktorbeseitigung"_w1252},
+        {"KE", "Konjunktoreinführung"_w1252},
+        {"KB", "Konjunktorbeseitigung"_w1252},
+        {"BE", "Bisubjunktoreinführung"_w1252},
+        {"BB", "Bisubjunktorbeseitigung"_w1252},
+        {"AE", "Adjunktoreinführung"_w1252},
+        {"AB", "Adjunktorbeseitigung"_w1252},
+        {"NE", "Negatoreinführung"_w1252},
+        {"NB", "Negatorbeseitigung"_w1252},
+        {"UE", "Universalquantoreinführung"_w1252},
+        {"UB", "Universalquantorbeseitigung"_w1252},
+        {"PE", "Partikularquantoreinführung"_w1252},
+        {"PB", "Partikularquantorbeseitigung"_w1252},
+        {"IE", "Identitätseinführung"_w1252},
+        {"IB", "Identitätsbeseitigung"_w1252},
+        {"W", "Wiederholungsregel"_w1252},
+        {"ZR1", "Zusatzregel 1"_w1252},
+        {"AR", "Annahmeregel"_w1252},
+        {"Anz", "Anziehungsregel"_w1252},
+        {"Beh", "Behauptungsregel"_w1252},
+    };
+    static const std::string None;
+    for (const Named& named : Names)
+        if (named.code == code) return named.name;
+    return None;
+}
+
 }  // namespace tessaro::rule_texts

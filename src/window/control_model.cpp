@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "window/control_ids.h"
+#include "window/control_tooltips.h"
 
 namespace tessaro {
 namespace {
@@ -19,7 +20,11 @@ struct ControlDesign {
 
 using K = ControlKind;
 
-// Every control with an id, in tab order, with its design caption and initial state.
+// Every control with an id, with its design caption and initial state, in tab order: the order
+// a student reads the window in, which Tab and Return follow. The entry fields and their
+// buttons come first, as the focus starts in the performator field; then the proof columns, the
+// collections (each collect button before its list, the instantiation row above the schema
+// list), the option buttons row by row, the check boxes and the level controls.
 constexpr ControlDesign Designs[] = {
     {ids::Performator, K::Edit, u"", true, true},
     {ids::Formula, K::Edit, u"", true, true},
@@ -38,24 +43,24 @@ constexpr ControlDesign Designs[] = {
     {ids::RuleList, K::ListBox, u"", true, true},
     {ids::CollectSchemaButton, K::Button,
      u">>>>>>>> Aussage in Schema- sammlung aufnehmen >>>>>>>>", false, true},
+    {ids::ConcreteFormula, K::Edit, u"", false, true},
+    {ids::AcceptConcreteButton, K::Button, u"Eingabe", false, true},
+    {ids::CancelInstantiationButton, K::Button, u"Abbrechen", false, true},
     {ids::SchemaList, K::ListBox, u"", true, true},
     {ids::CollectTheoremButton, K::Button,
      u">>>>>>>> Aussage in Theorem- sammlung aufnehmen >>>>>>>>", false, true},
     {ids::TheoremList, K::ListBox, u"", true, true},
-    {ids::ConcreteFormula, K::Edit, u"", false, true},
-    {ids::AcceptConcreteButton, K::Button, u"Eingabe", false, true},
-    {ids::CancelInstantiationButton, K::Button, u"Abbrechen", false, true},
     {ids::SaveDerivationButton, K::Button, u"Ableitung speichern", true, true},
     {ids::LoadDerivationButton, K::Button, u"Ableitung laden", true, true},
     {ids::SaveListButton, K::Button, u"Schema- / Theoremliste speichern", true, true},
     {ids::LoadListButton, K::Button, u"Schema- / Theoremliste laden", true, true},
-    {ids::GameMode, K::CheckBox, u"Spielmodus", true, true},
-    {ids::StrictCheck, K::CheckBox, u"Strenge Prüfung", true, true},
-    {ids::TextbookGlyphs, K::CheckBox, u"Lehrbuchzeichen", true, true},
     {ids::CopyProofButton, K::Button, u"Beweis kopieren", true, false},
     {ids::LatexExportButton, K::Button, u"Als LaTeX exportieren", true, false},
     {ids::PrintButton, K::Button, u"Drucken...", true, false},
     {ids::PdfExportButton, K::Button, u"Als PDF speichern", true, false},
+    {ids::GameMode, K::CheckBox, u"Spielmodus", true, true},
+    {ids::StrictCheck, K::CheckBox, u"Strenge Prüfung", true, true},
+    {ids::TextbookGlyphs, K::CheckBox, u"Lehrbuchzeichen", true, true},
     {ids::HelpButton, K::Button, u"Hilfe", false, true},
     {ids::PreviousLevelButton, K::Button, u"<<", false, true},
     {ids::NextLevelButton, K::Button, u">>", false, true},
@@ -98,6 +103,7 @@ ControlModel::ControlModel() {
         control.text = design.caption;
         control.visible = design.visible;
         control.enabled = design.enabled;
+        control.tooltip = controlTooltip(design.id);
         controls_[design.id] = control;
         order_.push_back(design.id);
     }

@@ -13,7 +13,8 @@ enum class FileKind { Derivation, Collections, Latex, Pdf };
 
 struct FileQuestion {
     FileKind kind = FileKind::Derivation;
-    std::u16string proposedName;  // for saving: the name the dialog proposes; empty: none
+    std::u16string proposedName;     // the name the dialog proposes; empty: none
+    std::filesystem::path folder{};  // where the dialog opens; empty: where the front end likes
 };
 
 class FileDialogs {

@@ -30,6 +30,10 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+const char* const Usage =
+    "Aufruf: tessaro-check [--json] [--streng LISTENDATEI] DATEI...\n"
+    "        tessaro-check --latex|--text [--streng LISTENDATEI] DATEI\n";
+
 class tessaro_check : public fixtures::ProgramTest {
   protected:
     tessaro_check() : ProgramTest(Program) {}
@@ -147,7 +151,7 @@ TEST_F(tessaro_check, text_report_shows_rows_in_the_three_columns_and_a_summary)
 }
 
 TEST_F(tessaro_check, usage_errors_exit_2_with_the_usage_line) {
-    const char* const usage = "Aufruf: tessaro-check [--json] [--streng LISTENDATEI] DATEI...\n";
+    const char* const usage = Usage;
     const Outcome none = run({"--json"});
     EXPECT_EQ(none.status, 2);
     EXPECT_EQ(none.out, "");
@@ -238,11 +242,77 @@ TEST_F(tessaro_check, an_unreadable_list_file_exits_2_before_any_file_is_checked
     }
     const Outcome noList = run({"--streng"});
     EXPECT_EQ(noList.status, 2);
-    EXPECT_EQ(noList.err, "tessaro-check: --streng ohne LISTENDATEI\n"
-                          "Aufruf: tessaro-check [--json] [--streng LISTENDATEI] DATEI...\n");
+    EXPECT_EQ(noList.err, std::string("tessaro-check: --streng ohne LISTENDATEI\n") + Usage);
 }
 
 // clang-format on
+
+// ---- The proof as a document ----
+
+TEST_F(tessaro_check, text_prints_the_proof_as_the_window_copies_it) {
+    file("beweis.txt", ProofOfAsA);
+    const Outcome result = run({"--text", "beweis.txt"});
+    EXPECT_EQ(result.out,
+              "0.    Es-gilt  (A→A)  | Beh\n"
+              "1.    Sei      A      | AR\n"
+              "2. |  Also     (A→A)  | SE 1 1\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST_F(tessaro_check, latex_prints_a_document_headed_by_the_kind) {
+    file("beweis.txt", ProofOfAsA);
+    const Outcome result = run({"--latex", "beweis.txt"});
+    EXPECT_NE(result.out.find("\\documentclass"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\\section*{Beweisschema}"), std::string::npos);
+    EXPECT_NE(result.out.find("\n2 & Also & $(A\\rightarrow A)$ & SE & 1 \\\\\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.out.substr(result.out.size() - 15), "\\end{document}\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST_F(tessaro_check, document_holds_the_rows_before_a_refused_one_and_the_report_goes_to_stderr) {
+    file("falsch.txt",
+         derivation({"3",  "1", "Sei", "A",   "AR", "100",  "100", "100", "1", "Also", "(AkA)",
+                     "KE", "0", "5",   "100", "1",  "Also", "A",   "W",   "0", "100",  "100"}));
+    const Outcome result = run({"--text", "falsch.txt"});
+    EXPECT_EQ(result.out, "0. |  Sei  A  | AR\n");
+    EXPECT_NE(result.err.find(
+                  "FEHLER  1.    Also  (A۸A)  | KE 0 5   Die Anwendungszeile 5 existiert nicht"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.status, 1);
+}
+
+TEST_F(tessaro_check, document_of_an_unreadable_file_is_not_printed_and_exits_2) {
+    file("kurz.txt", "2\r\n1\r\nSei\r\n");
+    for (const char* option : {"--text", "--latex"}) {
+        SCOPED_TRACE(option);
+        const Outcome result = run({option, "kurz.txt"});
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err,
+                  "tessaro-check: Die Datei „kurz.txt“ kann nicht als Ableitung geladen werden: "
+                  "Zeile 4 fehlt (die Formel von Ableitungszeile 0).\n");
+        EXPECT_EQ(result.status, 2);
+    }
+}
+
+TEST_F(tessaro_check, document_options_take_one_file_and_exclude_each_other) {
+    file("beweis.txt", ProofOfAsA);
+    auto expectUsageError = [](const Outcome& result, const std::string& problem) {
+        SCOPED_TRACE(problem);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "tessaro-check: " + problem + "\n" + Usage);
+        EXPECT_EQ(result.status, 2);
+    };
+    const std::string twoFiles = "--latex und --text nehmen genau eine DATEI";
+    const std::string both = "--json, --latex und --text schließen einander aus";
+    expectUsageError(run({"--latex", "beweis.txt", "beweis.txt"}), twoFiles);
+    expectUsageError(run({"--text", "--json", "beweis.txt"}), both);
+    expectUsageError(run({"--latex", "--text", "beweis.txt"}), both);
+}
 
 TEST_F(tessaro_check, help_is_a_manual_page) {
     const Outcome result = run({"--help"});

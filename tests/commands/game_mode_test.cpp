@@ -6,6 +6,7 @@
 #include "collections/level_progress.h"
 #include "commands/collect.h"
 #include "formula/codepage.h"
+#include "scripted_dialogs.h"
 
 using namespace tessaro;
 using fixtures::click;

@@ -50,7 +50,7 @@ TEST(settings, strict_checking_is_remembered_for_the_next_start) {
         switchStrictCheck(first, true);
         EXPECT_TRUE(first.notices.empty());
     }
-    EXPECT_EQ(folder.read("tessaro/einstellungen.txt"), "strenge-pruefung=1\n");
+    EXPECT_EQ(folder.read("tessaro/einstellungen.txt"), "strenge-pruefung=1\nlehrbuchzeichen=0\n");
     TessaroState second;
     restoreSettings(second, file);
     EXPECT_TRUE(second.window.isChecked(ids::StrictCheck));

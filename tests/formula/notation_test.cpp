@@ -29,6 +29,43 @@ TEST(notation, the_variable_v_and_the_parameter_V_do_not_come_back) {
     EXPECT_EQ(toInternalText(toDisplayText("Qv(v=V)")), "Qa(a=q)");
 }
 
+TEST(notation, the_two_glyph_sets_differ_in_four_letters) {
+    struct Case {
+        const char* formula;
+        const char16_t* classic;
+        const char16_t* textbook;
+    };
+    const Case cases[] = {
+        {"(AsB)", u"(A\u2192B)", u"(A\u2192B)"},
+        {"(AbnB)", u"(A\u2194\u00ACB)", u"(A\u2194\u00ACB)"},
+        {"(AkB)", u"(A\u06F8B)", u"(A\u2227B)"},
+        {"(AaB)", u"(AvB)", u"(A\u2228B)"},
+        {"QxF(x)", u"\u039BxF(x)", u"\u22C0xF(x)"},
+        {"qxF(x)", u"VxF(x)", u"\u22C1xF(x)"},
+        {"Qv(v=V)", u"\u039Bv(v=V)", u"\u22C0v(v=V)"},
+        {"", u"", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        EXPECT_EQ(toDisplayText(c.formula, GlyphSet::Classic), c.classic);
+        EXPECT_EQ(toDisplayText(c.formula, GlyphSet::Textbook), c.textbook);
+        EXPECT_EQ(toInternalText(c.textbook, GlyphSet::Textbook), c.formula);
+    }
+    EXPECT_EQ(toDisplayText("(AkB)"), toDisplayText("(AkB)", GlyphSet::Classic));  // the default
+}
+
+// The textbook glyphs share no letter, so the variable v and the parameter V come back; each set
+// reads back only its own glyphs.
+TEST(notation, each_set_reads_back_its_own_glyphs) {
+    EXPECT_EQ(toInternalText(toDisplayText("Qv(v=V)", GlyphSet::Textbook), GlyphSet::Textbook),
+              "Qv(v=V)");
+    EXPECT_EQ(toInternalText(u"\u22C0v\u2228V", GlyphSet::Textbook), "QvaV");
+    EXPECT_EQ(toInternalText(u"\u039Bv\u06F8V", GlyphSet::Textbook), std::string("\x9Bv\xF8V"));
+    EXPECT_EQ(toInternalText(u"\u22C0v\u06F8V", GlyphSet::Classic),
+              "\xC0"
+              "akq");
+}
+
 TEST(notation, letter_classes) {
     for (char c : std::string("cdjlmruvwxyz")) EXPECT_TRUE(isVariableLetter(c)) << c;
     for (char c : std::string("abeknqsABCDEFGHIJKLMNOPQRSTUVWXYZ0(\0", 37))

@@ -27,7 +27,7 @@ class FilesAndDialogsTest : public DialogFixture {
     void escape_does_not_close_the_window();
     void closing_with_nothing_unsaved_asks_nothing();
     void closing_with_unsaved_work_asks_first();
-    void about_box_opens_with_f1_and_names_the_version();
+    void about_box_opens_from_its_menu_entry_and_names_the_version();
 };
 
 void FilesAndDialogsTest::file_buttons_ask_with_qt_file_dialogs() {
@@ -162,18 +162,21 @@ void FilesAndDialogsTest::closing_with_unsaved_work_asks_first() {
     }
 }
 
-void FilesAndDialogsTest::about_box_opens_with_f1_and_names_the_version() {
+void FilesAndDialogsTest::about_box_opens_from_its_menu_entry_and_names_the_version() {
     QStringList entries;
     for (QAction* action : window_->actions()) entries << action->text();
-    // Undo and redo, a separator, the about entry and the settings.
-    const QStringList expected{
-        QString::fromUtf16(u"Rückgängig"), QString::fromUtf16(u"Wiederholen"), QString(),
-        QString::fromUtf16(u"&Info über Tessaro..."), QString::fromUtf16(u"Einstellungen")};
+    // Undo and redo, a separator, the help, the about entry and the settings.
+    const QStringList expected{QString::fromUtf16(u"Rückgängig"),
+                               QString::fromUtf16(u"Wiederholen"),
+                               QString(),
+                               QStringLiteral("Hilfe"),
+                               QString::fromUtf16(u"&Info über Tessaro..."),
+                               QString::fromUtf16(u"Einstellungen")};
     QCOMPARE(entries, expected);
     QCOMPARE(window_->contextMenuPolicy(), Qt::ActionsContextMenu);
 
     ModalAnswer answer(QStringLiteral("OK"));
-    QTest::keyClick(widget(ids::Performator), Qt::Key_F1);
+    window_->actions().at(entries.indexOf(expected[4]))->trigger();
     QVERIFY(answer.seen());
     QCOMPARE(answer.className(), QStringLiteral("tessaro::CAboutDlg"));
     QVERIFY(answer.text().contains(QStringLiteral("Tessaro, Version " TESSARO_VERSION)));

@@ -1,0 +1,32 @@
+#include "sheet/scope_bars.h"
+
+#include <algorithm>
+
+#include "sheet/availability.h"
+
+namespace tessaro {
+
+std::vector<ScopeBar> scopeBars(const ProofSheet& sheet, ClosesSection closesSection) {
+    const int count = std::clamp(sheet.lineCount, 0, MaxLines);
+    std::vector<ScopeBar> bars;
+    std::vector<std::size_t> openBars;  // indices into bars, the innermost last
+    for (int row = 0; row < count; ++row) {
+        const ProofLine& line = sheet.lines[row];
+        // An assumption that a rule closes on the same line is no line of a proof; it is read
+        // as closing the section before and then opening its own.
+        if (closesSection(line.rule) && !openBars.empty()) {
+            ScopeBar& closed = bars[openBars.back()];
+            closed.lastRow = row - 1;
+            closed.open = false;
+            openBars.pop_back();
+        }
+        if (isAssumption(line)) {
+            openBars.push_back(bars.size());
+            bars.push_back({row, row, static_cast<int>(openBars.size()) - 1, true});
+        }
+    }
+    for (std::size_t index : openBars) bars[index].lastRow = count - 1;
+    return bars;
+}
+
+}  // namespace tessaro
