@@ -13,14 +13,6 @@
 #include "window/control_ids.h"
 
 namespace tessaro {
-namespace {
-
-bool closesSection(std::string_view rule) {
-    const Rule* found = findRule(rule);
-    return found != nullptr && found->closesSection;
-}
-
-}  // namespace
 
 void showNumberAndFormulaColumns(ControlModel& window, const ProofSheet& sheet, int count) {
     assert(count >= 0 && count <= MaxLines);
@@ -56,7 +48,7 @@ void showLoadedSheetColumns(ControlModel& window, const ProofSheet& sheet) {
 void showScopeBars(ControlModel& window, const ProofSheet& sheet) {
     const int shown = static_cast<int>(window.rows(ids::FormulaList).size());
     std::vector<RowBar> bars;
-    for (const ScopeBar& bar : scopeBars(sheet, closesSection)) {
+    for (const ScopeBar& bar : scopeBars(sheet, ruleClosesSection)) {
         if (bar.firstRow >= shown) continue;  // a row the column does not show has no bar
         bars.push_back({.firstRow = bar.firstRow,
                         .lastRow = std::min(bar.lastRow, shown - 1),

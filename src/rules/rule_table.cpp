@@ -43,4 +43,9 @@ const Rule* findRule(std::string_view code) {
     return nullptr;
 }
 
+bool ruleClosesSection(std::string_view code) {
+    const Rule* rule = findRule(code);
+    return rule != nullptr && rule->closesSection;
+}
+
 }  // namespace tessaro

@@ -24,6 +24,7 @@ struct Rule {
 };
 
 std::span<const Rule> ruleTable();
-const Rule* findRule(std::string_view code);  // nullptr for any text that is no rule
+const Rule* findRule(std::string_view code);    // nullptr for any text that is no rule
+bool ruleClosesSection(std::string_view code);  // false for any text that is no rule
 
 }  // namespace tessaro
