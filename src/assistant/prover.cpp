@@ -42,12 +42,13 @@ std::optional<std::vector<ProofStep>> verified(const ProofSheet& sheet,
 
 }  // namespace
 
-std::optional<std::vector<ProofStep>> findContinuation(const ProofSheet& sheet) {
+std::optional<std::vector<ProofStep>> findContinuation(const ProofSheet& sheet,
+                                                       const SearchStop& stop) {
     if (!isStatementSheet(sheet)) return std::nullopt;
     if (isProofComplete(sheet)) return std::vector<ProofStep>{};
     if (falsifyingAssignment(sheet.lines[0].formula)) return std::nullopt;
 
-    assistant::WorkSheet work(sheet, StepBudget);
+    assistant::WorkSheet work(sheet, StepBudget, stop);
     assistant::ProofSearch search(work);
     const assistant::WorkSheet::Mark start = work.mark();
     for (int depth = 1; depth <= MaxDepth && !work.spent(); ++depth) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assistant/search_stop.h"
 #include "formula/notation.h"
 #include "sheet/proof_sheet.h"
 
@@ -20,7 +21,9 @@ struct ProofStep {
 // as entered): lines that the checker admits one after another and whose last line completes the
 // proof. Nothing when none is found within the search bound. Never uses "Anz" or "ZR1".
 // A sheet that is already complete needs no further line: the continuation is empty.
-std::optional<std::vector<ProofStep>> findContinuation(const ProofSheet& sheet);
+// The stop ends the search early, as if the bound were reached.
+std::optional<std::vector<ProofStep>> findContinuation(const ProofSheet& sheet,
+                                                       const SearchStop& stop = {});
 
 // A complete proof of a closed statement from an empty sheet, or nothing.
 std::optional<std::vector<ProofStep>> findProof(const FormulaText& statement);

@@ -8,8 +8,14 @@
 
 namespace tessaro::assistant {
 
-WorkSheet::WorkSheet(const ProofSheet& sheet, long stepBudget)
-    : sheet_(sheet), firstNewLine_(sheet.lineCount), budget_(stepBudget) {}
+WorkSheet::WorkSheet(const ProofSheet& sheet, long stepBudget, const SearchStop& stop)
+    : sheet_(sheet), firstNewLine_(sheet.lineCount), budget_(stepBudget), stop_(stop) {}
+
+// Polled once per line and per subgoal: thousands of times a second, so a stop ends the
+// search within a millisecond.
+void WorkSheet::pollStop() {
+    if (!stopped_ && stop_.reached()) stopped_ = true;
+}
 
 WorkSheet::Mark WorkSheet::mark() const {
     Mark m{sheet_.lineCount, {}};
@@ -38,6 +44,7 @@ int WorkSheet::enter(std::string_view performator, const FormulaText& formula,
     const int n = sheet_.lineCount;
     if (spent() || n >= MaxLines) return -1;
     steps_ += checkingCost(formula, {a, b, c});
+    pollStop();
     ProofLine line;
     line.performator = performator;
     line.formula = formula;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "assistant/search_stop.h"
 #include "assistant/step_ideas.h"
 #include "sheet/line_under_check.h"
 #include "sheet/proof_sheet.h"
@@ -25,7 +26,7 @@ class WorkSheet {
         std::bitset<MaxLines> available;
     };
 
-    WorkSheet(const ProofSheet& sheet, long stepBudget);
+    WorkSheet(const ProofSheet& sheet, long stepBudget, const SearchStop& stop = {});
 
     Mark mark() const;
     void undo(const Mark& mark);  // lines from the mark on are gone, availability as it was
@@ -43,9 +44,13 @@ class WorkSheet {
     const ProofSheet& sheet() const { return sheet_; }
     const LineNote& note(int i) const { return notes_[i]; }
 
-    bool spent() const { return steps() >= budget_; }
+    // The work bound is reached, or the search was stopped from outside.
+    bool spent() const { return stopped_ || steps() >= budget_; }
     long steps() const { return steps_ + visits_ / VisitsPerStep; }
-    void addStep() { ++steps_; }
+    void addStep() {
+        ++steps_;
+        pollStop();
+    }
     void chargeVisits(long parts) { visits_ += parts; }  // parts of formulas looked at
     std::size_t contextHash() const;                     // of the set of available formulas
 
@@ -53,6 +58,7 @@ class WorkSheet {
     static constexpr std::size_t CharactersPerStep = 128;
     static constexpr long VisitsPerStep = 64;
     long checkingCost(const FormulaText& formula, std::array<int, 3> cited) const;
+    void pollStop();
 
     ProofSheet sheet_;
     std::array<LineNote, MaxLines> notes_{};
@@ -60,6 +66,8 @@ class WorkSheet {
     long steps_ = 0;
     long visits_ = 0;
     long budget_;
+    SearchStop stop_;
+    bool stopped_ = false;
 };
 
 }  // namespace tessaro::assistant

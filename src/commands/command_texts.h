@@ -40,6 +40,14 @@ inline std::string hintIdea(std::string_view idea, std::string_view ruleName) {
 inline const std::string& HintLineReady =
     "Die Zeile steht in den Eingabefeldern bereit; „Enter“ trägt sie ein."_w1252;
 
+// While the search runs the button stops it, and the comment line says so; then it is "Tipp"
+// again.
+inline const std::u16string HintCaption = u"Tipp";
+inline const std::u16string HintStopCaption = u"Suche stoppen";
+inline const std::string& HintSearching =
+    "Der Assistent sucht den nächsten Schritt … „Suche stoppen“ bricht die Suche ab."_w1252;
+inline const std::string& HintSearchStopped = "Die Suche wurde abgebrochen."_w1252;
+
 // ---- "Ableitung laden": a row of the file that the line check refuses ----
 
 // row: the refused row of the derivation; later: how many rows of the file follow it; reason:

@@ -88,9 +88,9 @@ bool dispatch(TessaroState& state, int controlId, Event event) {
 void settle(TessaroState& state) {
     while (const int field = state.window.takeChangedField())
         if (const Handler notification = handlerOf(field, Event::TextChanged)) notification(state);
-    refreshHintButton(state);  // whatever the commands did to the sheet, the button follows
+    restartHintsOnSheetChange(state);  // before the button, which shows whether a search runs
+    refreshHintButton(state);          // whatever the commands did to the sheet, the button follows
     refreshExportButtons(state);
-    restartHintsOnSheetChange(state);
     showScopeBars(state.window, state.sheet);  // and so do the bars
 }
 

@@ -1,11 +1,9 @@
 #include "commands/hint_button.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "assistant/no_proof.h"
-#include "assistant/prover.h"
 #include "commands/command_texts.h"
+#include "commands/hint_search.h"
 #include "commands/ready_line.h"
 #include "commands/tessaro_state.h"
 #include "formula/codepage.h"
@@ -45,26 +43,6 @@ bool planFits(const ProofSheet& sheet, const HintPlan& plan) {
            sheet.lineCount < static_cast<int>(plan.rows.size());
 }
 
-// The search runs here; the countermodel search only where it found no proof. The stage and
-// the sheet last seen stay as they are.
-void makePlan(const ProofSheet& sheet, HintPlan& plan) {
-    plan.rows.assign(sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount);
-    plan.ideas.assign(plan.rows.size(), std::string());
-    plan.firstStep = sheet.lineCount;
-    plan.verdict.clear();
-    const std::optional<std::vector<ProofStep>> continuation = findContinuation(sheet);
-    if (!continuation) {
-        plan.verdict = noProofText(sheet.lines[0].formula);
-    } else if (continuation->empty()) {
-        plan.verdict = command_texts::ProofAlreadyComplete;
-    } else {
-        for (const ProofStep& step : *continuation) {
-            plan.rows.push_back(step.line);
-            plan.ideas.push_back(step.idea);
-        }
-    }
-}
-
 // Performator, formula, rule and the application-line fields the rule opens; the other
 // application-line fields keep what they show.
 void putIntoFields(TessaroState& state, const ProofLine& step) {
@@ -98,7 +76,14 @@ void showHint(TessaroState& state) {
     const ProofSheet& sheet = state.sheet;
     if (!sheetHoldsStatement(sheet)) return;
     HintPlan& plan = state.hintPlan;
-    if (!planFits(sheet, plan)) makePlan(sheet, plan);
+    if (plan.searchId != 0) {
+        stopHintSearch(state);
+        return;
+    }
+    if (!planFits(sheet, plan)) {
+        startHintSearch(state);
+        return;
+    }
     if (!plan.verdict.empty()) {
         sayInComment(state, plan.verdict);
         return;
@@ -124,6 +109,9 @@ void showHint(TessaroState& state) {
 
 void refreshHintButton(TessaroState& state) {
     state.window.enable(ids::HintButton, sheetHoldsStatement(state.sheet));
+    state.window.setText(ids::HintButton, state.hintPlan.searchId != 0
+                                              ? command_texts::HintStopCaption
+                                              : command_texts::HintCaption);
 }
 
 void restartHintsOnSheetChange(TessaroState& state) {
@@ -132,6 +120,7 @@ void restartHintsOnSheetChange(TessaroState& state) {
     if (static_cast<int>(plan.sheetSeen.size()) == sheet.lineCount &&
         sheetBegins(plan.sheetSeen, sheet))
         return;
+    stopHintSearch(state);
     plan.stage = HintStage::None;
     plan.sheetSeen.assign(sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount);
 }

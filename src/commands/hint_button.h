@@ -28,9 +28,14 @@ struct HintPlan {
 
     HintStage stage = HintStage::None;
     std::vector<ProofLine> sheetSeen;  // the entered lines as the last command left them
+
+    int searchId = 0;      // the search running for the next plan; 0: none
+    int lastSearchId = 0;  // so that an answer to an earlier search is never taken
 };
 
-// One press of "Tipp". The first shows the idea of the next step and the rule's name in the
+// One press of "Tipp". Without a plan for the sheet it starts the search away from the window
+// (commands/hint_search.h), whose answer then counts as this press; a press while it runs stops
+// it. The first shows the idea of the next step and the rule's name in the
 // comment line, the second puts the line into performator, formula, rule and application-line
 // fields, the third says that "Enter" enters it; none enters it. Any change of the sheet starts
 // again at the idea. Where no next line exists the comment line says why: the proof is
@@ -38,11 +43,13 @@ struct HintPlan {
 // gave up.
 void showHint(TessaroState& state);
 
-// The button is enabled exactly while line 0 is an entered statement ("Es-gilt").
+// The button is enabled exactly while line 0 is an entered statement ("Es-gilt"); while a search
+// runs it offers to stop it.
 void refreshHintButton(TessaroState& state);
 
 // After every command: a sheet that differs from the one the last command left (a line
-// entered, deleted, loaded, undone, the proof reset) sends the hints back to the first stage.
+// entered, deleted, loaded, undone, the proof reset) sends the hints back to the first stage
+// and stops a running search, whose answer would be for the old sheet.
 void restartHintsOnSheetChange(TessaroState& state);
 
 }  // namespace tessaro

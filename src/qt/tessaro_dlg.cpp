@@ -31,6 +31,7 @@
 #include <set>
 
 #include "commands/command_texts.h"
+#include "commands/hint_search.h"
 #include "commands/proof_export_commands.h"
 #include "commands/recovery.h"
 #include "commands/settings.h"
@@ -39,6 +40,7 @@
 #include "qt/help_window.h"
 #include "qt/proof_printing.h"
 #include "qt/scope_bars.h"
+#include "qt/search_runner.h"
 #include "window/control_ids.h"
 #include "window/control_keys.h"
 
@@ -145,6 +147,8 @@ bool isWindowKey(const QKeyEvent* event) {
 
 CTessaroDlg::CTessaroDlg(QWidget* parent) : QDialog(parent) {
     state_.fileDialogs = &fileDialogs_;
+    searches_ = new SearchRunner(this);
+    connect(searches_, &SearchRunner::answered, this, &CTessaroDlg::takeSearchAnswer);
     setWindowTitle(QStringLiteral("Tessaro"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -880,6 +884,10 @@ void CTessaroDlg::takeRequests() {
         help_->showTopic(QString::fromStdString(*requests.helpTopic));
     }
     requests.helpTopic.reset();
+    if (requests.cancelSearch) searches_->cancelAll();
+    requests.cancelSearch = false;
+    if (requests.search) searches_->start(requests.search->id, requests.search->job);
+    requests.search.reset();
     if (requests.print) {
         const PrintRequest print = std::move(*requests.print);
         requests.print.reset();  // taken before a dialog opens, so that it is taken once
@@ -891,6 +899,12 @@ void CTessaroDlg::takeRequests() {
             showNotices();
         }
     }
+}
+
+void CTessaroDlg::takeSearchAnswer(int id, const QString& answer) {
+    finishHintSearch(state_, id, answer.toLatin1().toStdString());
+    settle(state_);
+    syncFromModel();
 }
 
 void CTessaroDlg::showNotices() {

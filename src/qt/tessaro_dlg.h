@@ -20,6 +20,7 @@ namespace tessaro {
 
 class HelpWindow;
 class ScopeBars;
+class SearchRunner;
 
 class CTessaroDlg : public QDialog {
     Q_OBJECT
@@ -73,7 +74,8 @@ class CTessaroDlg : public QDialog {
     void syncMenuEntries();  // 1047, 1048 and 1052, which are menu entries and not shown as
                              // buttons, and the menu entry of 1050
     void showNotices();
-    void takeRequests();  // clipboard, help, printing
+    void takeRequests();  // clipboard, help, printing, searches
+    void takeSearchAnswer(int id, const QString& answer);
     bool hasUnsavedWork() const;
     int idOf(const QWidget* widget) const;  // 0 for a widget without an id
 
@@ -81,11 +83,12 @@ class CTessaroDlg : public QDialog {
     QtFileDialogs fileDialogs_{this};
     std::map<int, QWidget*> widgets_;
     std::map<int, QAction*> menuEntries_;
-    ScopeBars* scopeBars_ = nullptr;  // beside the formula list 1000
-    HelpWindow* help_ = nullptr;      // made when the help is first asked for
-    int focusBeforeEvent_ = 0;        // the model's focus when the event began
-    int rowBeforePress_ = -1;         // selected row of a list the mouse presses
-    bool syncing_ = false;            // syncFromModel() is writing the model into the widgets
+    ScopeBars* scopeBars_ = nullptr;    // beside the formula list 1000
+    HelpWindow* help_ = nullptr;        // made when the help is first asked for
+    SearchRunner* searches_ = nullptr;  // the Tipp's searches, away from the window's thread
+    int focusBeforeEvent_ = 0;          // the model's focus when the event began
+    int rowBeforePress_ = -1;           // selected row of a list the mouse presses
+    bool syncing_ = false;              // syncFromModel() is writing the model into the widgets
 };
 
 }  // namespace tessaro

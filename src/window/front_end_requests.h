@@ -1,6 +1,7 @@
 // What a command asks of the front end beyond the controls: text for the clipboard, the help at
-// a topic, a document to print or to save as PDF. The front end takes each request after the
-// event that made it and clears it; a front end that cannot do one (a test) simply leaves it.
+// a topic, a document to print or to save as PDF, a search to run away from the window. The front
+// end takes each request after the event that made it and clears it; a front end that cannot do one
+// (a test) simply leaves it.
 #pragma once
 
 #include <filesystem>
@@ -15,10 +16,20 @@ struct PrintRequest {
     std::filesystem::path pdfPath;  // empty: the print dialog; otherwise the PDF file to write
 };
 
+// A search the window must not wait for: the front end runs `job` on another thread (a Web
+// Worker in the browser) through the commands' search function and hands the answer back with
+// the id. The job and the answer are printable ASCII, so they pass any boundary unchanged.
+struct SearchRequest {
+    int id = 0;
+    std::string job;
+};
+
 struct FrontEndRequests {
     std::optional<std::u16string> clipboardText;
     std::optional<std::string> helpTopic;  // the anchor of the help's section to open at
     std::optional<PrintRequest> print;
+    std::optional<SearchRequest> search;  // start this search
+    bool cancelSearch = false;  // end the running search; an answer it still gives is ignored
 };
 
 }  // namespace tessaro

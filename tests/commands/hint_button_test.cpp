@@ -13,6 +13,7 @@ namespace {
 
 using fixtures::click;
 using fixtures::enter;
+using fixtures::pressHint;
 using fixtures::shown;
 
 // What "Tipp" put into the entry fields; the application-line fields only where enabled.
@@ -25,7 +26,7 @@ std::string fields(const TessaroState& state) {
 }
 
 std::string hint(TessaroState& state) {
-    click(state, ids::HintButton);
+    pressHint(state);
     return shown(state, ids::Comment);
 }
 
@@ -144,8 +145,8 @@ TEST(hint_button, followed_hint_by_hint_finishes_the_proof) {
         for (int step = 0; step < 40 && !state.window.isVisible(ids::CollectTheoremButton) &&
                            !state.window.isVisible(ids::CollectSchemaButton);
              ++step) {
-            click(state, ids::HintButton);
-            click(state, ids::HintButton);
+            pressHint(state);
+            pressHint(state);
             const int before = state.sheet.lineCount;
             click(state, ids::EnterButton);
             ASSERT_EQ(state.sheet.lineCount, before + 1)

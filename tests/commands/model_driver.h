@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/event_table.h"
+#include "commands/hint_search.h"
 #include "commands/tessaro_state.h"
 #include "formula/codepage.h"
 #include "window/control_ids.h"
@@ -21,6 +22,22 @@ inline void type(TessaroState& state, int id, std::string_view utf8) {
 }
 
 inline bool click(TessaroState& state, int id) { return dispatch(state, id, Event::Click); }
+
+// Answers the search a command asked for at once, on this thread, as a front end answers it
+// from another.
+inline void answerSearch(TessaroState& state) {
+    if (!state.requests.search) return;
+    const SearchRequest request = *state.requests.search;
+    state.requests.search.reset();
+    finishHintSearch(state, request.id, runHintSearch(request.job, nullptr));
+    settle(state);
+}
+
+// "Tipp", with the search it may start answered.
+inline void pressHint(TessaroState& state) {
+    click(state, ids::HintButton);
+    answerSearch(state);
+}
 
 // Selects a row of a list box and reports the selection change.
 inline bool select(TessaroState& state, int id, int row) {

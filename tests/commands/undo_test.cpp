@@ -20,6 +20,7 @@ namespace {
 
 using fixtures::click;
 using fixtures::enter;
+using fixtures::pressHint;
 using fixtures::select;
 using fixtures::shown;
 using fixtures::type;
@@ -194,9 +195,9 @@ const UndoCase UndoCases[] = {
     {"tipp",
      [](TessaroState& state, auto&, auto&) {
          enter(state, "Es-gilt", "(AsA)", "Beh");
-         click(state, ids::HintButton);  // the idea only: no change of the work
+         pressHint(state);  // the idea only: no change of the work
      },
-     [](TessaroState& state) { click(state, ids::HintButton); }},  // the line into the fields
+     [](TessaroState& state) { pressHint(state); }},  // the line into the fields
 };
 
 class undo_command : public undo, public ::testing::WithParamInterface<UndoCase> {};

@@ -1,8 +1,10 @@
 // "Tipp" in the window: the first press shows the idea, the second puts the assistant's next
-// line into the fields, ready for "Enter".
+// line into the fields, ready for "Enter". The search runs on a thread of its own; the window
+// answers meanwhile and can stop it.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include "dialog_fixture.h"
@@ -15,6 +17,11 @@ class TippTest : public DialogFixture {
 
   private slots:
     void tipp_shows_the_idea_then_fills_the_fields_and_enter_takes_the_line();
+    void a_second_press_stops_the_search_and_its_answer_is_dropped();
+
+  private:
+    QString comment() { return widget<QLabel>(ids::Comment)->text(); }
+    QString caption() { return widget<QPushButton>(ids::HintButton)->text(); }
 };
 
 void TippTest::tipp_shows_the_idea_then_fills_the_fields_and_enter_takes_the_line() {
@@ -23,8 +30,10 @@ void TippTest::tipp_shows_the_idea_then_fills_the_fields_and_enter_takes_the_lin
     QVERIFY(widget(ids::HintButton)->isEnabled());
     const QString typed = widget<QLineEdit>(ids::Performator)->text();
     click(ids::HintButton);
+    QCOMPARE(caption(), QStringLiteral("Suche stoppen"));
+    QTRY_COMPARE(caption(), QStringLiteral("Tipp"));
     QCOMPARE(widget<QLineEdit>(ids::Performator)->text(), typed);  // the idea first
-    QVERIFY(!widget<QLabel>(ids::Comment)->text().isEmpty());
+    QVERIFY(comment().startsWith(QStringLiteral("Nimm das Antezedens an")));
     click(ids::HintButton);
     QCOMPARE(widget<QLineEdit>(ids::Performator)->text(), QStringLiteral("Sei"));
     QCOMPARE(widget<QLineEdit>(ids::Formula)->text(), QStringLiteral("(AkB)"));
@@ -35,10 +44,28 @@ void TippTest::tipp_shows_the_idea_then_fills_the_fields_and_enter_takes_the_lin
     click(ids::EnterButton);
     QCOMPARE(window_->state().sheet.lineCount, 2);
     click(ids::HintButton);
+    QTRY_COMPARE(caption(), QStringLiteral("Tipp"));
     click(ids::HintButton);
     QCOMPARE(widget<QLineEdit>(ids::Rule)->text(), QStringLiteral("KB"));
     QCOMPARE(widget<QLineEdit>(ids::ApplicationLine1)->text(), QStringLiteral("1"));
     QVERIFY(widget(ids::ApplicationLine1)->isEnabled());
+}
+
+// The answer arrives through the event loop, so both presses come before it.
+void TippTest::a_second_press_stops_the_search_and_its_answer_is_dropped() {
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("((AkB)sA)"), QStringLiteral("Beh"));
+    click(ids::HintButton);
+    QCOMPARE(comment(), QString::fromUtf8("Der Assistent sucht den nächsten Schritt … „Suche "
+                                          "stoppen“ bricht die Suche ab."));
+    click(ids::HintButton);
+    QCOMPARE(caption(), QStringLiteral("Tipp"));
+    QCOMPARE(comment(), QStringLiteral("Die Suche wurde abgebrochen."));
+    QTest::qWait(200);
+    QCOMPARE(comment(), QStringLiteral("Die Suche wurde abgebrochen."));
+    QCOMPARE(widget<QLineEdit>(ids::Performator)->text(), QStringLiteral("Es-gilt"));
+
+    click(ids::HintButton);  // a new search, answered
+    QTRY_VERIFY(comment().startsWith(QStringLiteral("Nimm das Antezedens an")));
 }
 
 }  // namespace tessaro
