@@ -1,6 +1,7 @@
 #include "assistant/proof_search.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <span>
 
@@ -46,21 +47,30 @@ int ProofSearch::firstSuccess(const FormulaText& goal, int depth) {
     // distinctions and the indirect proof are kept for the other goals.
     static constexpr Strategy Invertible[] = {&ProofSearch::byExtraction,
                                               &ProofSearch::byIntroduction};
+    // A negation under an available Partikularquantifikation: its instance, assumed once, serves
+    // the whole indirect proof instead of being assumed inside it.
+    static constexpr Strategy Negation[] = {&ProofSearch::byExtraction, &ProofSearch::byReplacement,
+                                            &ProofSearch::byIntroduction};
     // A Konjunktion of goals that each need the same case distinction is shorter with one.
     static constexpr Strategy Conjunction[] = {&ProofSearch::byExtraction, &ProofSearch::byCases,
                                                &ProofSearch::byIntroduction};
+    // IE is one line, never more than an extraction.
     static constexpr Strategy Others[] = {
-        &ProofSearch::byExtraction,  &ProofSearch::byIdentityIntroduction,
-        &ProofSearch::byReplacement, &ProofSearch::byIdentity,
-        &ProofSearch::byCases,       &ProofSearch::byChoice,
+        &ProofSearch::byIdentityIntroduction,
+        &ProofSearch::byExtraction,
+        &ProofSearch::byReplacement,
+        &ProofSearch::byIdentity,
+        &ProofSearch::byCases,
+        &ProofSearch::byChoice,
         &ProofSearch::byReductio,
     };
     const char sign = mainSign(goal);
     const bool invertible = sign == 's' || sign == 'k' || sign == 'b' || sign == 'n' || sign == 'Q';
     const std::span<const Strategy> strategies =
-        sign == 'k'  ? std::span<const Strategy>(Conjunction)
-        : invertible ? std::span<const Strategy>(Invertible)
-                     : std::span<const Strategy>(Others);
+        sign == 'k'   ? std::span<const Strategy>(Conjunction)
+        : sign == 'n' ? std::span<const Strategy>(Negation)
+        : invertible  ? std::span<const Strategy>(Invertible)
+                      : std::span<const Strategy>(Others);
     for (Strategy strategy : strategies) {
         const int line = (this->*strategy)(goal, depth);
         if (line >= 0) return line;
@@ -80,6 +90,19 @@ int ProofSearch::refuteAssumption(int assumption, int depth) {
     if (found.last < 0) return -1;
     return w_.enter(Also, negated(w_.formula(assumption)), "NE", assumption, found.last, NoLine,
                     Idea::NE, found.partner);
+}
+
+// The Konjunkte of an assumption are taken apart once, right under it, so that every subgoal
+// of its section finds them there instead of each repeating the KB lines; the lines nothing
+// needs are dropped after the search.
+void ProofSearch::splitConjunction(int line) {
+    const FormulaText& f = w_.formula(line);
+    if (f.find('k') == FormulaText::npos || mainSign(f) != 'k') return;
+    for (const FormulaText& side : {leftPart(w_.formula(line)), rightPart(w_.formula(line))}) {
+        if (w_.findAvailable(side) >= 0) continue;
+        if (const int part = w_.enter(Also, side, "KB", line, NoLine, NoLine, Idea::KB); part >= 0)
+            splitConjunction(part);
+    }
 }
 
 bool ProofSearch::reaches(const FormulaText& f, const FormulaText& goal,
@@ -192,6 +215,7 @@ int ProofSearch::byReplacement(const FormulaText& goal, int depth) {
             const int assumption = w_.enter(Sei, instanceOf(part.formula, parameter), "AR", NoLine,
                                             NoLine, NoLine, Idea::AssumeReplacement);
             if (assumption >= 0) {
+                splitConjunction(assumption);
                 eliminating_.push_back(part.formula);
                 const int last = asLastLine(prove(goal, depth - 1));
                 eliminating_.pop_back();
@@ -213,6 +237,7 @@ int ProofSearch::byIntroduction(const FormulaText& goal, int depth) {
             const int assumption =
                 w_.enter(Sei, left, "AR", NoLine, NoLine, NoLine, Idea::AssumeAntecedent);
             if (assumption < 0) return -1;
+            splitConjunction(assumption);
             const int last = asLastLine(prove(right, depth - 1));
             if (last < 0) return -1;
             return w_.enter(Also, goal, "SE", assumption, last, NoLine, Idea::SE);
@@ -301,6 +326,7 @@ int ProofSearch::caseSubjunction(const FormulaText& adjunct, const FormulaText& 
     if (const int line = w_.findAvailable(subjunction); line >= 0) return line;
     const int assumption = w_.enter(Sei, adjunct, "AR", NoLine, NoLine, NoLine, Idea::AssumeCase);
     if (assumption < 0) return -1;
+    splitConjunction(assumption);
     const int last = asLastLine(prove(goal, depth - 1));
     if (last < 0) return -1;
     return w_.enter(Also, subjunction, "SE", assumption, last, NoLine, Idea::SE);
@@ -310,7 +336,14 @@ int ProofSearch::caseSubjunction(const FormulaText& adjunct, const FormulaText& 
 int ProofSearch::byChoice(const FormulaText& goal, int depth) {
     const WorkSheet::Mark start = w_.mark();
     if (mainSign(goal) == 'a') {
-        for (const FormulaText& adjunct : {leftPart(goal), rightPart(goal)}) {
+        // An Adjunkt on the sheet costs nothing; a negation comes directly by NE, where any
+        // other Adjunkt not at hand needs the longer indirect proof.
+        auto cost = [&](const FormulaText& f) {
+            return w_.findAvailable(f) >= 0 ? 0 : f[0] == 'n' ? 1 : 2;
+        };
+        std::array<FormulaText, 2> adjuncts = {leftPart(goal), rightPart(goal)};
+        if (cost(adjuncts[1]) < cost(adjuncts[0])) std::swap(adjuncts[0], adjuncts[1]);
+        for (const FormulaText& adjunct : adjuncts) {
             const int given = prove(adjunct, depth - 1);
             if (given >= 0) {
                 const int line = w_.enter(Also, goal, "AE", given, NoLine, NoLine, Idea::AE);
@@ -377,7 +410,7 @@ ProofSearch::Contradiction ProofSearch::contradiction(int assumption, int depth)
     }
     // A case distinction whose every case refutes the assumption.
     for (auto strategy : {&ProofSearch::byReplacement, &ProofSearch::byCases}) {
-        const int last = asLastLine((this->*strategy)(opposite, depth));
+        const int last = (this->*strategy)(opposite, depth);
         if (last >= 0) return {last, assumption};
         w_.undo(start);
         if (w_.spent()) return {};
@@ -386,7 +419,8 @@ ProofSearch::Contradiction ProofSearch::contradiction(int assumption, int depth)
     return {};
 }
 
-// NE finds the partner of the last line from the assumption on: lines before it are repeated.
+// NE looks for the partner of the section's last line from the assumption on, so lines before
+// it are repeated; the section may end at the later of the two, wherever that stands.
 ProofSearch::Contradiction ProofSearch::inSection(int assumption, int positive, int negative) {
     if (positive < assumption)
         positive = w_.enter(Also, w_.formula(positive), "W", positive, NoLine, NoLine,
@@ -396,12 +430,8 @@ ProofSearch::Contradiction ProofSearch::inSection(int assumption, int positive, 
         negative = w_.enter(Also, w_.formula(negative), "W", negative, NoLine, NoLine,
                             Idea::RepeatIntoSection);
     if (negative < 0) return {};
-    const int last = w_.lineCount() - 1;
-    if (positive == last) return {positive, negative};
-    if (negative == last) return {negative, positive};
-    const int copy = asLastLine(negative);
-    if (copy < 0) return {};
-    return {copy, positive};
+    return positive > negative ? Contradiction{positive, negative}
+                               : Contradiction{negative, positive};
 }
 
 std::vector<FormulaText> ProofSearch::knownTerms(const FormulaText& goal) const {
@@ -413,23 +443,45 @@ std::vector<FormulaText> ProofSearch::knownTerms(const FormulaText& goal) const 
     return terms;
 }
 
+// The strategies for one goal each walk the same sheet (every failed one is taken back), so
+// the walk is kept. A kept walk is charged to the step budget as if it were walked again: the
+// search takes the same course, only sooner. The sheet enters the key as a hash; should two
+// sheets ever share one, the lines tried from a wrong walk are refused by the checker.
 std::vector<ProofSearch::Part> ProofSearch::parts(const FormulaText& goal) const {
+    // Every line counts, not only the available ones: they decide which parameter is fresh.
+    std::size_t sheetHash = w_.lineCount();
+    for (int i = 0; i < w_.lineCount(); ++i)
+        sheetHash = sheetHash * 1000003 + (w_.isAvailable(i) ? 31 : 17) +
+                    std::hash<std::string>{}(w_.formula(i));
+    const std::string key = std::to_string(sheetHash) + "|" + goal;
+    if (const auto kept = walks_.find(key); kept != walks_.end()) {
+        w_.chargeVisits(kept->second.visits);
+        return kept->second.parts;
+    }
     const std::vector<FormulaText> terms = knownTerms(goal);
-    std::vector<Part> result;
+    Walk walk;
     std::vector<FormulaText> seen;
     for (int i = w_.lineCount() - 1; i >= 0; --i) {
         if (!w_.isAvailable(i)) continue;
         std::vector<FormulaText> reached;
         long visits = 0;
         collectParts(w_.formula(i), terms, reached, visits);
-        w_.chargeVisits(visits);
+        walk.visits += visits;
         for (FormulaText& f : reached) {
             if (std::find(seen.begin(), seen.end(), f) != seen.end()) continue;
             seen.push_back(f);
-            result.push_back({std::move(f), i});
+            walk.parts.push_back({std::move(f), i});
         }
     }
-    return result;
+    w_.chargeVisits(walk.visits);
+    std::size_t characters = key.size();
+    for (const Part& part : walk.parts) characters += part.formula.size();
+    if (keptCharacters_ + characters > MaxKeptCharacters) {
+        walks_.clear();
+        keptCharacters_ = 0;
+    }
+    keptCharacters_ += characters;
+    return walks_.emplace(key, std::move(walk)).first->second.parts;
 }
 
 FormulaText ProofSearch::freshParameter(const FormulaText& goal) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -47,6 +48,7 @@ class ProofSearch {
     int extract(int line, const FormulaText& goal, const std::vector<FormulaText>& terms,
                 int depth);
     int reach(const Part& part, int depth);  // an available line holding the part
+    void splitConjunction(int line);         // KB of its Konjunkte, nested ones too
     int caseSubjunction(const FormulaText& adjunct, const FormulaText& goal, int depth);
     Contradiction contradiction(int assumption, int depth);
     Contradiction inSection(int assumption, int positive, int negative);
@@ -61,7 +63,16 @@ class ProofSearch {
     bool underElimination(const FormulaText& f) const;
     std::string memoKey(char kind, const FormulaText& goal, int depth) const;
 
+    struct Walk {
+        std::vector<Part> parts;
+        long visits = 0;
+    };
+    // Walks over field-sized formulas are long: the kept ones are dropped beyond a few MB.
+    static constexpr std::size_t MaxKeptCharacters = std::size_t{1} << 22;
+
     WorkSheet& w_;
+    mutable std::unordered_map<std::string, Walk> walks_;  // parts(), by sheet and goal
+    mutable std::size_t keptCharacters_ = 0;
     std::unordered_set<std::string> failed_;
     std::vector<std::string> pursued_;      // goals, with their context, on the current branch
     std::vector<FormulaText> eliminating_;  // Adjunktionen and Partikularquantifikationen being
