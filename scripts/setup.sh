@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fontconfig
   clang libclang-rt-14-dev clang-format
   debhelper lintian desktop-file-utils appstream man-db
+  emscripten chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, configures, builds and runs every test (also under ASan+UBSan).
+# Sets up, configures, builds and runs every test (also under ASan+UBSan), then the browser
+# edition's tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -9,3 +10,4 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARO_SANITIZE=ON -DTESSARO_BENCHMARKS=OFF
 cmake --build build-asan
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure
+scripts/web_test.sh  # the browser edition, end to end in headless Chromium

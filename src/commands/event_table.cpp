@@ -1,5 +1,7 @@
 #include "commands/event_table.h"
 
+#include <algorithm>
+
 #include "commands/collect.h"
 #include "commands/derivation_commands.h"
 #include "commands/display_glyphs.h"
@@ -83,6 +85,17 @@ bool dispatch(TessaroState& state, int controlId, Event event) {
     state.history.endCommand(state);  // a step when the work changed
     keepRecoveryFile(state);
     return true;
+}
+
+bool pickRow(TessaroState& state, int listId, int row) {
+    const bool proofColumn = std::find(ids::ProofColumns.begin(), ids::ProofColumns.end(),
+                                       listId) != ids::ProofColumns.end();
+    if (proofColumn) {
+        for (int column : ids::ProofColumns) state.window.selectRow(column, row);
+    } else {
+        state.window.selectRow(listId, row);
+    }
+    return dispatch(state, listId, Event::SelectionChanged);
 }
 
 void settle(TessaroState& state) {

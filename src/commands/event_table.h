@@ -26,6 +26,11 @@ std::span<const EventEntry> eventTable();
 // runs.
 bool dispatch(TessaroState& state, int controlId, Event event);
 
+// The user picked a row of a list (-1: none). A line of the proof is one row in each of the
+// three proof columns, so a row picked in one is picked in all three. Then the list's
+// selection handler runs, as dispatch() runs it.
+bool pickRow(TessaroState& state, int listId, int row);
+
 // What follows every handler: the change notification (TextChanged) of each edit field whose
 // text changed, oldest first, until no field waits, also for fields a notification changes;
 // then the "Tipp" button and the scope bars follow the sheet. dispatch() settles by itself;

@@ -111,8 +111,8 @@ std::optional<Session> readSession(std::string_view bytes) {
 // A field holds one line; a line break, which no field takes, would end the file's line.
 std::string fieldLine(std::u16string_view text) {
     std::string bytes = utf16ToWindows1252(text);
-    std::ranges::replace(bytes, '\r', ' ');
-    std::ranges::replace(bytes, '\n', ' ');
+    std::replace(bytes.begin(), bytes.end(), '\r', ' ');
+    std::replace(bytes.begin(), bytes.end(), '\n', ' ');
     return bytes;
 }
 

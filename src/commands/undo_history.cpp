@@ -49,7 +49,8 @@ bool sameGame(const GameState& a, const GameState& b) {
 }
 
 const ControlState& controlIn(const Snapshot& snapshot, int id) {
-    return *std::ranges::find(snapshot.controls, id, &ControlState::id);
+    return *std::find_if(snapshot.controls.begin(), snapshot.controls.end(),
+                         [id](const ControlState& control) { return control.id == id; });
 }
 
 void saveRows(std::u16string& saved, const std::vector<std::u16string>& rows) {

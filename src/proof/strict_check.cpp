@@ -10,12 +10,12 @@ namespace tessaro {
 namespace {
 
 bool holds(std::span<const FormulaText> entries, const FormulaText& formula) {
-    return std::ranges::find(entries, formula) != entries.end();
+    return std::find(entries.begin(), entries.end(), formula) != entries.end();
 }
 
 // A schema entry that is no well-formed schema (a hand-made list file) still counts for itself.
 bool comesFromASchema(std::span<const FormulaText> schemas, const FormulaText& formula) {
-    return std::ranges::any_of(schemas, [&formula](const FormulaText& schema) {
+    return std::any_of(schemas.begin(), schemas.end(), [&formula](const FormulaText& schema) {
         return schema == formula || isInstanceOfSchema(formula, schema);
     });
 }

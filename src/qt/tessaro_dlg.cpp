@@ -47,8 +47,6 @@
 namespace tessaro {
 namespace {
 
-constexpr int ProofColumns[] = {ids::NumberList, ids::FormulaList, ids::RuleList};
-
 // Controls whose captions run over several lines, and the width their text is wrapped to.
 constexpr int CollectButtonWidth = 84;
 constexpr int OptionButtonWidth = 160;
@@ -56,8 +54,6 @@ bool wrapsCaption(int id) {
     return id == ids::CollectSchemaButton || id == ids::CollectTheoremButton ||
            id == ids::SaveListButton || id == ids::LoadListButton;
 }
-
-bool isProofColumn(int id) { return std::ranges::find(ProofColumns, id) != std::end(ProofColumns); }
 
 // The font that holds the display glyphs of formulas (arrows, negation, quantifiers).
 QFont glyphFont(const QFont& base) {
@@ -329,7 +325,7 @@ QLayout* CTessaroDlg::createProofArea() {
     columns->setSpacing(0);
     auto* formulas = static_cast<QListWidget*>(control(ids::FormulaList));
     scopeBars_ = new ScopeBars(formulas);
-    for (int id : ProofColumns) {
+    for (int id : ids::ProofColumns) {
         if (id == ids::FormulaList) columns->addWidget(scopeBars_);
         columns->addWidget(control(id), id == ids::FormulaList ? 1 : 0);
     }
@@ -621,13 +617,7 @@ void CTessaroDlg::forwardText(int id, const QString& text) {
 
 void CTessaroDlg::forwardSelection(int id, int row) {
     if (!beginEvent()) return;
-    if (isProofColumn(id)) {
-        // The three columns show one line: choosing it in one chooses it in all.
-        for (int column : ProofColumns) state_.window.selectRow(column, row);
-    } else {
-        state_.window.selectRow(id, row);
-    }
-    dispatch(state_, id, Event::SelectionChanged);
+    pickRow(state_, id, row);
     syncFromModel();
 }
 

@@ -62,4 +62,7 @@ inline constexpr int PdfExportButton = 1056;    // "Als PDF speichern"
 inline constexpr std::array<int, 3> ApplicationLines = {ApplicationLine1, ApplicationLine2,
                                                         ApplicationLine3};
 
+// The three proof columns, left to right: one line of the proof is one row in each.
+inline constexpr std::array<int, 3> ProofColumns = {NumberList, FormulaList, RuleList};
+
 }  // namespace tessaro::ids

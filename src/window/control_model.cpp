@@ -135,7 +135,8 @@ void ControlModel::setText(int id, std::u16string_view text) {
     control.text = text;
     const bool isField =
         control.kind == ControlKind::Edit || control.kind == ControlKind::IntegerEdit;
-    if (isField && std::ranges::find(changedFields_, id) == changedFields_.end())
+    if (isField &&
+        std::find(changedFields_.begin(), changedFields_.end(), id) == changedFields_.end())
         changedFields_.push_back(id);
 }
 

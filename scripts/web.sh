@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Builds Tessaro for the browser and serves it: the commands compiled to WebAssembly with
+# Debian's emscripten, and a static site in build-web/site/ (the page, its script and .wasm, the
+# style sheet, the help, the glyph font, the manifest, the icons and the service worker).
+#   scripts/web.sh           build, then serve the site at http://localhost:8080 until stopped
+#   scripts/web.sh --build   build only
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+build_only=false
+case "${1:-}" in
+  --build) build_only=true ;;
+  "") ;;
+  *) echo "usage: scripts/web.sh [--build]" >&2; exit 2 ;;
+esac
+
+# Debian's packages: the compiler, the font, and what the page's tests drive.
+packages=(emscripten fonts-dejavu-core chromium chromium-driver python3-selenium)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
+  echo "web: installing ${missing[*]}"
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# em++ runs its JavaScript tools with the machine's node, which finds Debian's node modules
+# (acorn) only through NODE_PATH. Debian's cache of the system libraries is read-only; a copy
+# in the build folder may grow.
+export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs${NODE_PATH:+:$NODE_PATH}
+export EM_CACHE="$root/build-web/emcache"
+export EM_FROZEN_CACHE=
+if [ ! -f "$EM_CACHE/sysroot_install.stamp" ]; then
+  mkdir -p build-web
+  rm -rf "$EM_CACHE"
+  cp -a /usr/share/emscripten/cache "$EM_CACHE"
+fi
+
+emcmake cmake -S . -B build-web/cmake -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-web/cmake --target tessaro_core -j2
+
+site=build-web/site
+rm -rf "$site"
+mkdir -p "$site"
+cp web/index.html web/style.css web/tessaro.js web/search_worker.js web/print.html web/print.js \
+   web/manifest.webmanifest web/service_worker.js "$site/"
+cp build-web/cmake/src/web/tessaro_core.js build-web/cmake/src/web/tessaro_core.wasm "$site/"
+cp help/hilfe.html "$site/"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$site/"
+icons=data/icons/hicolor
+cp "$icons/scalable/apps/io.github.tessaro_trainer.Tessaro.svg" "$site/icon.svg"
+for size in 64 128 256; do
+  cp "$icons/${size}x${size}/apps/io.github.tessaro_trainer.Tessaro.png" "$site/icon-$size.png"
+done
+
+version=$(sed -n 's/^project(Tessaro VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+sed -i "s/@VERSION@/$version/" "$site/index.html"
+# The service worker's cache is named after the site's contents: a new build is a new cache.
+contents=$(cd "$site" && cat $(ls | grep -v service_worker.js) | sha256sum | cut -c1-16)
+sed -i "s/@SITE_VERSION@/$contents/" "$site/service_worker.js"
+
+echo "web: the site is in $site"
+if $build_only; then exit 0; fi
+echo "web: serving http://localhost:8080 (Ctrl+C stops)"
+exec python3 -m http.server 8080 --bind 127.0.0.1 --directory "$site"

@@ -1,0 +1,72 @@
+// What the page's script sees of the module: the window and the Tipp's search. Texts cross as
+// JavaScript strings (UTF-8 here), file bytes as Uint8Array: a Windows-1252 byte string read
+// as UTF-8 would come out changed.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "commands/hint_search.h"
+#include "formula/codepage.h"
+#include "web/web_window.h"
+
+namespace tessaro {
+namespace {
+
+using emscripten::val;
+
+std::string bytesOf(const val& array) {
+    const std::vector<std::uint8_t> bytes =
+        emscripten::convertJSArrayToNumberVector<std::uint8_t>(array);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+val byteArray(const std::string& bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    // A copy: the view into the module's memory is gone once the string is.
+    return val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), data));
+}
+
+bool restore(WebWindow& window, const std::string& settings, const val& recovery) {
+    return window.restore(settings, bytesOf(recovery));
+}
+
+void typeText(WebWindow& window, int id, const std::string& text, int focused) {
+    window.typeText(id, utf8ToUtf16(text), focused);
+}
+
+val recoveryBytes(const WebWindow& window) { return byteArray(window.recoveryBytes()); }
+
+std::string hintSearch(const std::string& job) { return runHintSearch(job, nullptr); }
+
+}  // namespace
+}  // namespace tessaro
+
+EMSCRIPTEN_BINDINGS(tessaro) {
+    using namespace tessaro;
+    emscripten::enum_<Event>("Event")
+        .value("Click", Event::Click)
+        .value("TextChanged", Event::TextChanged)
+        .value("SelectionChanged", Event::SelectionChanged)
+        .value("FocusReceived", Event::FocusReceived)
+        .value("Copy", Event::Copy);
+    emscripten::class_<WebWindow>("WebWindow")
+        .constructor<>()
+        .function("restore", &restore)
+        .function("typeText", &typeText)
+        .function("forwardEvent", &WebWindow::forwardEvent)
+        .function("selectRow", &WebWindow::selectRow)
+        .function("check", &WebWindow::check)
+        .function("openNext", &WebWindow::openNext)
+        .function("finishSearch", emscripten::optional_override(
+                                      [](WebWindow& window, int id, const std::string& answer) {
+                                          window.finishSearch(id, answer);
+                                      }))
+        .function("update", &WebWindow::update)
+        .function("recoveryBytes", &recoveryBytes)
+        .function("settingsText", &WebWindow::settingsText);
+    emscripten::function("controlKeys", &controlKeysJson);
+    emscripten::function("runHintSearch", &hintSearch);
+}

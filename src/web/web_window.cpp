@@ -1,0 +1,172 @@
+#include "web/web_window.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "commands/hint_search.h"
+#include "commands/recovery.h"
+#include "commands/settings.h"
+#include "web/json_text.h"
+#include "window/control_ids.h"
+#include "window/control_keys.h"
+
+namespace tessaro {
+namespace {
+
+// The settings live in the module's memory file system; the page keeps the file's text.
+const std::filesystem::path SettingsFile = "/einstellungen/einstellungen.txt";
+
+const char* kindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Static: return "static";
+        case ControlKind::Edit: return "edit";
+        case ControlKind::IntegerEdit: return "integer";
+        case ControlKind::Button: return "button";
+        case ControlKind::CheckBox: return "check";
+        case ControlKind::ListBox: return "list";
+        case ControlKind::ComboBox: return "combo";
+    }
+    return "static";
+}
+
+const char* boolean(bool value) { return value ? "true" : "false"; }
+
+std::string jsonList(const std::vector<std::u16string>& texts) {
+    std::string json = "[";
+    for (const std::u16string& text : texts) {
+        if (json.size() > 1) json += ',';
+        json += jsonString(text);
+    }
+    return json + "]";
+}
+
+std::string controlJson(const Control& control) {
+    std::string json = "{\"id\":" + std::to_string(control.id);
+    json += ",\"kind\":\"" + std::string(kindName(control.kind)) + "\"";
+    json += ",\"text\":" + jsonString(control.text);
+    json += ",\"visible\":" + std::string(boolean(control.visible));
+    json += ",\"enabled\":" + std::string(boolean(control.enabled));
+    json += ",\"checked\":" + std::string(boolean(control.checked));
+    json += ",\"tooltip\":" + jsonString(control.tooltip);
+    json += ",\"rows\":" + jsonList(control.rows);
+    json += ",\"selected\":" + std::to_string(control.selectedRow);
+    json += ",\"completions\":" + jsonList(control.completions);
+    json += ",\"bars\":[";
+    for (std::size_t i = 0; i < control.rowBars.size(); ++i) {
+        const RowBar& bar = control.rowBars[i];
+        if (i > 0) json += ',';
+        json += "[" + std::to_string(bar.firstRow) + "," + std::to_string(bar.lastRow) + "," +
+                std::to_string(bar.depth) + "," + boolean(bar.open) + "]";
+    }
+    return json + "]}";
+}
+
+std::string fileContents(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+WebWindow::WebWindow() { state_.fileDialogs = &dialogs_; }
+
+bool WebWindow::restore(std::string_view settings, std::string_view recovery) {
+    std::error_code error;
+    std::filesystem::create_directories(SettingsFile.parent_path(), error);
+    std::ofstream(SettingsFile, std::ios::binary | std::ios::trunc)
+        .write(settings.data(), static_cast<std::streamsize>(settings.size()));
+    restoreSettings(state_, SettingsFile);
+    const bool restored = recovery.empty() || restoreRecoveryText(state_, recovery);
+    settle(state_);
+    return restored;
+}
+
+void WebWindow::beginEvent(int focused) {
+    state_.window.setFocus(state_.window.has(focused) ? focused : state_.window.focus(), false);
+    focusBeforeEvent_ = state_.window.focus();
+}
+
+void WebWindow::typeText(int id, std::u16string_view text, int focused) {
+    beginEvent(focused);
+    state_.window.setText(id, text);
+    settle(state_);  // the field's change notification
+}
+
+void WebWindow::forwardEvent(int id, Event event, int focused) {
+    beginEvent(focused);
+    eventControl_ = id;
+    dispatch(state_, id, event);
+}
+
+void WebWindow::selectRow(int id, int row, int focused) {
+    beginEvent(focused);
+    pickRow(state_, id, row);
+}
+
+void WebWindow::check(int id, bool checked, int focused) {
+    beginEvent(focused);
+    state_.window.setChecked(id, checked);
+    dispatch(state_, id, Event::Click);
+}
+
+void WebWindow::finishSearch(int id, std::string_view answer) {
+    finishHintSearch(state_, id, answer);
+    settle(state_);
+}
+
+std::string WebWindow::update() {
+    ControlModel& window = state_.window;
+    std::string json = "{\"controls\":[";
+    for (std::size_t i = 0; i < window.ids().size(); ++i) {
+        if (i > 0) json += ',';
+        json += controlJson(window.control(window.ids()[i]));
+    }
+    json += "]";
+
+    // The focus moves only when a command moved it, or asked for its text selected.
+    if (window.focus() != focusBeforeEvent_ || window.focusSelectsAll()) {
+        json += ",\"focus\":{\"id\":" + std::to_string(window.focus()) +
+                ",\"selectAll\":" + boolean(window.focusSelectsAll()) + "}";
+        focusBeforeEvent_ = window.focus();
+        window.setFocus(window.focus(), false);
+    }
+
+    json += ",\"notices\":" + jsonList(std::exchange(state_.notices, {}));
+
+    FrontEndRequests& requests = state_.requests;
+    if (requests.clipboardText) json += ",\"clipboard\":" + jsonString(*requests.clipboardText);
+    if (requests.helpTopic) json += ",\"help\":" + jsonString(*requests.helpTopic);
+    if (requests.print) json += ",\"print\":" + jsonString(requests.print->html);
+    if (requests.search)
+        json += ",\"search\":{\"id\":" + std::to_string(requests.search->id) +
+                ",\"job\":" + jsonString(requests.search->job) + "}";
+    json += ",\"cancelSearch\":" + std::string(boolean(requests.cancelSearch));
+    json += ",\"pickFile\":" + std::to_string(dialogs_.takeOpenAsked() ? eventControl_ : 0);
+    requests = FrontEndRequests{};
+
+    json += ",\"downloads\":[";
+    const std::vector<Download> downloads = dialogs_.takeDownloads();
+    for (std::size_t i = 0; i < downloads.size(); ++i) {
+        if (i > 0) json += ',';
+        json += "{\"path\":" + jsonString(std::string_view(downloads[i].path.string())) +
+                ",\"name\":" + jsonString(downloads[i].name) + "}";
+    }
+    return json + "]}";
+}
+
+std::string WebWindow::recoveryBytes() const { return recoveryText(state_); }
+
+std::string WebWindow::settingsText() const { return fileContents(SettingsFile); }
+
+std::string controlKeysJson() {
+    std::string json = "[";
+    for (const ControlKey& entry : ControlKeys) {
+        if (json.size() > 1) json += ',';
+        json += "{\"id\":" + std::to_string(entry.id) + ",\"key\":" + jsonString(entry.key) + "}";
+    }
+    return json + "]";
+}
+
+}  // namespace tessaro

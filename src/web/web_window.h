@@ -1,0 +1,58 @@
+// The window of the browser page: one TessaroState and what the page needs to show it. The
+// page forwards every user event here and mirrors the control model it gets back; like the Qt
+// dialog, it decides nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/event_table.h"
+#include "commands/tessaro_state.h"
+#include "web/web_file_dialogs.h"
+
+namespace tessaro {
+
+class WebWindow {
+  public:
+    WebWindow();
+    WebWindow(const WebWindow&) = delete;
+    WebWindow& operator=(const WebWindow&) = delete;
+
+    TessaroState& state() { return state_; }
+
+    // What the last visit left: the settings file's text, then the recovery file's bytes
+    // (none: a first visit). False when there was work and it could not be restored.
+    bool restore(std::string_view settings, std::string_view recovery);
+
+    // User events. `focused` is the control that had the focus when the event came (0: none
+    // of them).
+    void typeText(int id, std::u16string_view text, int focused);
+    void forwardEvent(int id, Event event, int focused);
+    void selectRow(int id, int row, int focused);
+    void check(int id, bool checked, int focused);
+    void openNext(std::string path) { dialogs_.openNext(std::move(path)); }
+    void finishSearch(int id, std::string_view answer);
+
+    // The whole window as JSON, and what the commands asked of the page since the last call,
+    // which it takes: the focus to move, notices, requests, files to download, and the control
+    // whose click is to come again once the student has picked a file to open ("pickFile").
+    std::string update();
+
+    std::string recoveryBytes() const;  // Windows-1252, for the browser's storage
+    std::string settingsText() const;   // ASCII
+
+  private:
+    void beginEvent(int focused);
+
+    TessaroState state_;
+    WebFileDialogs dialogs_;
+    int focusBeforeEvent_ = 0;
+    int eventControl_ = 0;  // the control of the last event, which a picked file repeats
+};
+
+// The key table, as JSON: [{"id": 1005, "key": "Ctrl+Return"}, ...].
+std::string controlKeysJson();
+
+}  // namespace tessaro

@@ -1,0 +1,209 @@
+"""The browser page end to end in headless Chromium: keyboard entry, the Tipp, the derivation
+file, what survives a reload, and a round of the game."""
+
+import os
+import time
+import unittest
+
+from browser import Browser, Keys, Site
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+LINE_READY = "Die Zeile steht in den Eingabefeldern bereit; „Enter“ trägt sie ein."
+
+ENTER, TIPP, MESSAGE, ERROR_LABEL, COMMENT = 1005, 1007, 1006, 1046, 1019
+PERFORMATOR = 1001
+NUMBERS, FORMULAS, RULES = 1010, 1000, 1011
+SAVE_DERIVATION, LOAD_DERIVATION, RESET = 1013, 1014, 1015
+COLLECT_SCHEMA, COLLECT_THEOREM, SCHEMAS = 1028, 1029, 1023
+GAME_MODE, LEVEL_PERCENT, LEVEL_LIST = 1020, 1036, 1030
+TEXTBOOK_GLYPHS, LATEX_EXPORT = 1051, 1054
+
+# The proof of n(AknA) that tessaro-prove writes; its "Wäre" is one byte in the file.
+NEGATION_PROOF = [
+    ("Es-gilt", "n(AknA)", "Beh", ()),
+    ("Wäre", "(AknA)", "AR", ()),
+    ("Also", "nA", "KB", (1,)),
+    ("Also", "A", "KB", (1,)),
+    ("Also", "n(AknA)", "NE", (1, 3)),
+]
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.stop()
+
+    def setUp(self):
+        self.page = Browser(self.site)
+        self.addCleanup(self.page.quit)
+        self.page.open()
+        self.page.forget_everything()
+
+    def enter_lines(self, lines):
+        for performator, formula, rule, cited in lines:
+            self.page.type_line(performator, formula, rule, cited)
+            self.assertFalse(self.page.shown(ERROR_LABEL), self.page.text(MESSAGE))
+
+    def sheet_shown(self):
+        """Per row its number, performator, formula and rule with its cited lines."""
+        numbers = [row.replace("|", " ").split() for row in self.page.rows(NUMBERS)]
+        return list(zip(numbers, self.page.rows(FORMULAS), self.page.rows(RULES)))
+
+    def finish_with_tipp(self):
+        """Presses "Tipp" until the line stands in the fields, enters it, and so on until the
+        proof is complete; the search runs in the worker meanwhile."""
+        page = self.page
+        for _ in range(30):
+            if page.shown(COLLECT_SCHEMA) or page.shown(COLLECT_THEOREM):
+                return
+            page.wait_for(lambda: page.text(TIPP) == "Tipp", "the search to end")
+            page.click(TIPP)
+            page.wait_for(lambda: page.text(TIPP) == "Tipp", "the search to end")
+            if page.text(COMMENT) == LINE_READY:
+                page.click(ENTER)
+                self.assertFalse(page.shown(ERROR_LABEL), page.text(MESSAGE))
+        self.fail("Tipp did not lead to a complete proof: " + page.text(COMMENT))
+
+    def test_keyboard_entry_is_congratulated_and_a_refused_line_says_why(self):
+        page = self.page
+        self.assertEqual(page.focused(), "id1001")  # the focus starts in the performator field
+        page.type_line("Es-gilt", "(AsA)", "Beh")
+        self.assertEqual(page.rows(FORMULAS), ["(A→A)"])
+        self.assertFalse(page.shown(ERROR_LABEL))
+
+        page.type_line("Also", "B", "KB", (0,))
+        self.assertTrue(page.shown(ERROR_LABEL))
+        self.assertEqual(page.text(ERROR_LABEL), "FEHLER:")
+        self.assertNotEqual(page.text(MESSAGE), "")
+        self.assertEqual(len(page.rows(FORMULAS)), 1)  # the sheet is as it was
+
+        page.type_line("Sei", "A", "AR")
+        page.type_line("Also", "(A→A)", "SE", (1, 1))  # glyphs typed become letters
+        self.assertFalse(page.shown(ERROR_LABEL))
+        self.assertIn("Glückwunsch", page.text(MESSAGE))
+        self.assertEqual(len(page.rows(NUMBERS)), 3)
+        self.assertTrue(page.shown(COLLECT_SCHEMA))
+        self.assertEqual(page.focused(), "id1001")  # Enter puts the focus back
+
+    def test_undo_and_redo_by_key(self):
+        page = self.page
+        page.type_line("Es-gilt", "(AsA)", "Beh")
+        page.type_line("Sei", "A", "AR")
+        page.ctrl("z")
+        self.assertEqual(page.rows(FORMULAS), ["(A→A)"])
+        page.ctrl("y")
+        self.assertEqual(page.rows(FORMULAS), ["(A→A)", "A"])
+
+    def test_the_copy_key_puts_the_proof_on_the_clipboard(self):
+        page = self.page
+        page.allow_clipboard()
+        page.type_line("Es-gilt", "(AsA)", "Beh")
+        page.chord(Keys.CONTROL, Keys.SHIFT, "c")
+        page.wait_for(lambda: "(A→A)" in page.clipboard(), "the proof on the clipboard")
+
+    def test_tipp_leads_to_a_finished_proof(self):
+        page = self.page
+        page.type_line("Es-gilt", "((AkB)s(BkA))", "Beh")
+        self.finish_with_tipp()
+        self.assertIn("Glückwunsch", page.text(MESSAGE))
+        self.assertEqual(page.rows(FORMULAS)[-1], page.rows(FORMULAS)[0])
+
+    def test_a_second_press_stops_the_search_in_the_worker(self):
+        """Twelve quantifiers over six known terms: a search that runs for a good while, so
+        that the second press comes before its answer."""
+        page = self.page
+        page.type_line("Es-gilt", "((QxQyQzQuQvQwQrQcQdQjQlQm((x=y)k(z=u))k((1=2)k(3=4)))s(5=6))",
+                       "Beh")
+        page.click(TIPP)
+        self.assertEqual(page.text(TIPP), "Suche stoppen")
+        page.click(TIPP)
+        self.assertEqual(page.text(TIPP), "Tipp")
+        self.assertEqual(page.text(COMMENT), "Die Suche wurde abgebrochen.")
+        time.sleep(1.5)  # longer than the window's bound: no answer comes from the old worker
+        self.assertEqual(page.text(COMMENT), "Die Suche wurde abgebrochen.")
+        self.assertEqual(page.value(PERFORMATOR), "Es-gilt")
+
+    def test_saved_derivation_is_the_desktop_file_and_loads_back(self):
+        page = self.page
+        self.enter_lines(NEGATION_PROOF)
+        shown = self.sheet_shown()
+        page.click(SAVE_DERIVATION)
+        saved = page.downloaded("Ableitung.txt")
+        with open(os.path.join(HERE, "fixtures", "negation_proof.txt"), "rb") as file:
+            self.assertEqual(saved, file.read())
+
+        page.click(LATEX_EXPORT)
+        self.assertIn(b"\\begin{longtable}", page.downloaded("Ableitung.tex"))
+
+        page.click(RESET)
+        self.assertEqual(page.rows(FORMULAS), [])
+        page.pick_file(LOAD_DERIVATION, os.path.join(page.downloads, "Ableitung.txt"))
+        page.wait_for(lambda: page.rows(FORMULAS), "the loaded sheet")
+        self.assertEqual(self.sheet_shown(), shown)
+        self.assertIsNone(page.notice())
+
+    def test_a_file_that_is_no_derivation_is_refused_with_a_notice(self):
+        page = self.page
+        page.pick_file(LOAD_DERIVATION, os.path.join(HERE, "page_test.py"))
+        page.wait_for(page.notice, "the notice")
+        self.assertEqual(page.rows(FORMULAS), [])
+
+    def test_reload_keeps_proof_collections_and_game(self):
+        page = self.page
+        page.type_line("Es-gilt", "(AsA)", "Beh")
+        page.type_line("Sei", "A", "AR")
+        page.type_line("Also", "(AsA)", "SE", (1, 1))
+        page.click(COLLECT_SCHEMA)
+        page.click(GAME_MODE)
+        page.click(TEXTBOOK_GLYPHS)
+        before = {control: page.rows(control) for control in (NUMBERS, FORMULAS, RULES, SCHEMAS)}
+        self.assertEqual(len(before[SCHEMAS]), 1)
+        percent = page.text(LEVEL_PERCENT)
+
+        page.reload()
+        self.assertEqual({control: page.rows(control) for control in before}, before)
+        self.assertTrue(page.element(GAME_MODE).is_selected())
+        self.assertTrue(page.element(TEXTBOOK_GLYPHS).is_selected())
+        self.assertTrue(page.shown(LEVEL_PERCENT))
+        self.assertEqual(page.text(LEVEL_PERCENT), percent)
+
+    def test_a_game_round_proves_collects_and_counts(self):
+        page = self.page
+        page.click(GAME_MODE)
+        self.assertEqual(page.text(LEVEL_PERCENT), "0%")
+        formulas = page.rows(LEVEL_LIST)
+        self.assertTrue(formulas)
+        page.element(LEVEL_LIST).find_element("css selector", "li").click()
+        self.assertEqual(page.value(PERFORMATOR), "Es-gilt")
+        page.click(ENTER)
+        self.assertFalse(page.shown(ERROR_LABEL), page.text(MESSAGE))
+        self.finish_with_tipp()
+        collect = COLLECT_SCHEMA if page.shown(COLLECT_SCHEMA) else COLLECT_THEOREM
+        page.click(collect)
+        self.assertNotEqual(page.text(LEVEL_PERCENT), "0%")
+        self.assertEqual(len(page.rows(LEVEL_LIST)), len(formulas) - 1)
+
+
+class OfflineTest(unittest.TestCase):
+    def test_the_page_works_offline_after_the_first_visit(self):
+        site = Site()
+        page = Browser(site)
+        self.addCleanup(page.quit)
+        page.open()
+        page.wait_for(lambda: page.driver.execute_script(
+            "return navigator.serviceWorker.controller !== null"
+            " || (navigator.serviceWorker.ready.then(() => location.reload()), false)"),
+            "the service worker to take the page")
+        page.wait_ready()
+        site.stop()
+        page.reload()
+        page.type_line("Es-gilt", "(AsA)", "Beh")
+        self.assertEqual(page.rows(FORMULAS), ["(A→A)"])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,521 @@
+// The page's binding to the window model: every user event goes to the module's WebWindow, and
+// after each one the whole control model comes back and is mirrored onto the elements. What
+// the window shows, enables or says is decided in the module; nothing here decides it.
+import createTessaroCore from './tessaro_core.js';
+
+const RecoveryKey = 'tessaro-sitzung';   // the work, as the recovery file's bytes
+const SettingsKey = 'tessaro-einstellungen';
+
+// Commands the window offers as menu entries rather than as buttons of its own: shown always,
+// enabled as the model says.
+const MenuEntries = new Set([1047, 1048, 1052]);
+const FormulaList = 1000;
+const NumberList = 1010;
+const ConcreteFormula = 1039;
+const CancelInstantiation = 1049;
+
+let core = null;      // the module
+let win = null;       // its WebWindow
+let keyTable = [];    // [{id, key}] from the module's key table
+const models = new Map();  // control id -> the control as last mirrored
+const shownRows = new Map();  // list id -> the rows' texts as last drawn
+let syncing = false;  // the page itself is writing the elements: nothing it causes is an event
+let lastRecovery = null;
+let lastSettings = null;
+let searchWorker = null;
+const noticeQueue = [];
+
+const element = (id) => document.getElementById('id' + id);
+
+function controlIdOf(node) {
+  for (let n = node; n && n !== document.body; n = n.parentElement) {
+    if (n.id && /^id\d+$/.test(n.id)) return Number(n.id.slice(2));
+  }
+  return 0;
+}
+
+function focusedControl() {
+  return controlIdOf(document.activeElement);
+}
+
+// ------------------------------------------------------------------------------------------
+// Events into the module
+
+function afterEvent() {
+  mirror(JSON.parse(win.update()));
+}
+
+function forwardEvent(id, event) {
+  win.forwardEvent(id, event, focusedControl());
+  afterEvent();
+}
+
+function forwardClick(id) {
+  forwardEvent(id, core.Event.Click);
+}
+
+function forwardText(id, text) {
+  win.typeText(id, text, focusedControl());
+  afterEvent();
+}
+
+function forwardSelection(id, row) {
+  win.selectRow(id, row, focusedControl());
+  afterEvent();
+}
+
+function forwardCheck(id, checked) {
+  win.check(id, checked, focusedControl());
+  afterEvent();
+}
+
+let pickingFor = 0;
+function pickFileThenClick(id) {
+  pickingFor = id;
+  const picker = document.getElementById('file-picker');
+  picker.value = '';
+  picker.click();
+}
+
+async function filePicked() {
+  const picker = document.getElementById('file-picker');
+  const id = pickingFor;
+  pickingFor = 0;
+  if (!id || picker.files.length === 0) return;  // nothing picked: no click
+  const file = picker.files[0];
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const folder = '/hochgeladen';
+  if (!core.FS.analyzePath(folder).exists) core.FS.mkdir(folder);
+  const path = folder + '/' + file.name.replace(/[\/\0]/g, '_');
+  core.FS.writeFile(path, bytes);
+  win.openNext(path);
+  forwardEvent(id, core.Event.Click);
+  core.FS.unlink(path);
+}
+
+// ------------------------------------------------------------------------------------------
+// The model onto the elements
+
+function mirror(update) {
+  syncing = true;
+  for (const control of update.controls) {
+    models.set(control.id, control);
+    const el = element(control.id);
+    if (el) mirrorControl(el, control);
+  }
+  if (update.focus) moveFocus(update.focus);
+  syncing = false;
+  persist();
+  takeRequests(update);
+  for (const notice of update.notices) showNotice(notice);
+}
+
+function mirrorControl(el, c) {
+  const shown = c.visible || MenuEntries.has(c.id);
+  switch (c.kind) {
+    case 'static':
+      if (el.textContent !== c.text) el.textContent = c.text;
+      el.hidden = !shown;
+      break;
+    case 'edit':
+    case 'integer':
+      mirrorField(el, c);
+      el.hidden = !shown;
+      break;
+    case 'button':
+      if (el.textContent !== c.text) el.textContent = c.text;
+      el.hidden = !shown;
+      break;
+    case 'check': {
+      el.checked = c.checked;
+      const label = el.parentElement;
+      const caption = label.querySelector('.check-caption');
+      if (caption.textContent !== c.text) caption.textContent = c.text;
+      label.hidden = !shown;
+      break;
+    }
+    case 'list':
+    case 'combo':
+      mirrorList(el, c);
+      el.hidden = !shown;
+      break;
+  }
+  if (c.kind === 'list' || c.kind === 'combo') {
+    el.setAttribute('aria-disabled', String(!c.enabled));
+  } else if (c.kind !== 'static') {
+    el.disabled = !c.enabled;
+  }
+  if (el.title !== c.tooltip) el.title = c.tooltip;
+}
+
+function mirrorField(el, c) {
+  if (el.value !== c.text) {
+    // A text of the same length is the field's own with glyphs turned into letters: the caret
+    // stays where the student typed or pasted.
+    const sameLength = el.value.length === c.text.length;
+    const caret = el.selectionStart;
+    el.value = c.text;
+    if (sameLength && document.activeElement === el) el.setSelectionRange(caret, caret);
+  }
+  const list = document.getElementById('completions-' + c.id);
+  if (list && list.dataset.shown !== JSON.stringify(c.completions)) {
+    list.replaceChildren(...c.completions.map((completion) => {
+      const option = document.createElement('option');
+      // The code goes into the field; the list shows it with the rule's name.
+      option.value = completion.split(' ')[0];
+      option.label = completion;
+      return option;
+    }));
+    list.dataset.shown = JSON.stringify(c.completions);
+  }
+}
+
+function mirrorList(el, c) {
+  const drawn = JSON.stringify([c.rows, c.bars]);
+  const before = shownRows.get(c.id);
+  if (before !== drawn) {
+    const depth = c.bars.reduce((most, bar) => Math.max(most, bar[2] + 1), 0);
+    el.replaceChildren(...c.rows.map((text, row) => {
+      const item = document.createElement('li');
+      item.setAttribute('role', 'option');
+      item.id = `id${c.id}-row${row}`;
+      if (depth > 0) item.append(scopeBars(c.bars, depth, row));
+      item.append(document.createTextNode(text));
+      return item;
+    }));
+    shownRows.set(c.id, drawn);
+    const rowsBefore = before === undefined ? null : JSON.stringify(JSON.parse(before)[0]);
+    if (rowsBefore !== JSON.stringify(c.rows)) scrollToBottom(el);  // the newest row in view
+  }
+  const selected = c.selected >= 0 ? el.children[c.selected] : null;
+  const wasSelected = el.querySelector('[aria-selected="true"]');
+  if (wasSelected === selected) return;
+  if (wasSelected) wasSelected.setAttribute('aria-selected', 'false');
+  if (selected) {
+    selected.setAttribute('aria-selected', 'true');
+    el.setAttribute('aria-activedescendant', selected.id);
+    keepInView(scrollerOf(el), selected);
+  } else {
+    el.removeAttribute('aria-activedescendant');
+  }
+}
+
+// The proof columns scroll as one, in their common frame.
+function scrollerOf(list) {
+  return list.closest('.columns') || list;
+}
+
+function scrollToBottom(list) {
+  const scroller = scrollerOf(list);
+  scroller.scrollTop = scroller.scrollHeight;
+}
+
+// Scrolls the list, and only the list, so that the row is seen.
+function keepInView(scroller, row) {
+  const top = row.getBoundingClientRect().top - scroller.getBoundingClientRect().top -
+    scroller.clientTop + scroller.scrollTop;
+  if (top < scroller.scrollTop) {
+    scroller.scrollTop = top;
+  } else if (top + row.offsetHeight > scroller.scrollTop + scroller.clientHeight) {
+    scroller.scrollTop = top + row.offsetHeight - scroller.clientHeight;
+  }
+}
+
+// The bars beside a row of the formula list: one slot per depth, a bar where a section runs
+// through the row.
+function scopeBars(bars, depth, row) {
+  const slots = document.createElement('span');
+  slots.className = 'scope-bars';
+  slots.setAttribute('aria-hidden', 'true');
+  for (let level = 0; level < depth; ++level) {
+    const slot = document.createElement('span');
+    slot.className = 'scope-slot';
+    for (const [first, last, barDepth, open] of bars) {
+      if (barDepth !== level || row < first || row > last) continue;
+      slot.classList.add('bar');
+      if (row === first) slot.classList.add('bar-start');
+      if (row === last && !open) slot.classList.add('bar-end');
+    }
+    slots.append(slot);
+  }
+  return slots;
+}
+
+// The focus moves only when a command moved it, or asked for its text selected.
+function moveFocus({id, selectAll}) {
+  const el = element(id);
+  if (!el) return;
+  el.focus();
+  if (selectAll && typeof el.select === 'function') el.select();
+}
+
+// ------------------------------------------------------------------------------------------
+// What the commands ask of the page beyond its controls
+
+function takeRequests(update) {
+  if (update.clipboard !== undefined) {
+    // Only a secure page (HTTPS or localhost) has the clipboard.
+    navigator.clipboard?.writeText(update.clipboard).catch(() => {});
+  }
+  if (update.help !== undefined) showHelp(update.help);
+  if (update.print !== undefined) printDocument(update.print);
+  if (update.cancelSearch) stopSearch();
+  if (update.search !== undefined) startSearch(update.search);
+  for (const download of update.downloads) offerDownload(download);
+  if (update.pickFile) pickFileThenClick(update.pickFile);
+}
+
+function offerDownload({path, name}) {
+  const bytes = core.FS.readFile(path);
+  core.FS.unlink(path);
+  const url = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
+
+function showHelp(topic) {
+  const dialog = document.getElementById('help');
+  const frame = document.getElementById('help-frame');
+  frame.src = 'hilfe.html#' + encodeURIComponent(topic);
+  if (!dialog.open) dialog.showModal();
+}
+
+// The document goes into a page of the site's own, which shows it and is printed from there.
+function printDocument(html) {
+  const old = document.getElementById('print-frame');
+  if (old) old.remove();
+  const frame = document.createElement('iframe');
+  frame.id = 'print-frame';
+  frame.className = 'print-frame';
+  frame.title = 'Drucken';
+  frame.addEventListener('load', () => {
+    frame.contentWindow.showDocument(html);
+    frame.contentWindow.print();
+  }, {once: true});
+  frame.src = 'print.html';
+  document.body.append(frame);
+}
+
+function startSearch({id, job}) {
+  if (!searchWorker) searchWorker = newSearchWorker();
+  searchWorker.postMessage({id, job});
+}
+
+function stopSearch() {
+  if (searchWorker) searchWorker.terminate();
+  searchWorker = null;
+}
+
+function newSearchWorker() {
+  const worker = new Worker('search_worker.js', {type: 'module'});
+  worker.addEventListener('message', ({data}) => {
+    win.finishSearch(data.id, data.answer);
+    afterEvent();
+  });
+  return worker;
+}
+
+function showNotice(text) {
+  noticeQueue.push(text);
+  const dialog = document.getElementById('notice');
+  if (!dialog.open) showNextNotice();
+}
+
+function showNextNotice() {
+  const dialog = document.getElementById('notice');
+  if (noticeQueue.length === 0) return;
+  document.getElementById('notice-text').textContent = noticeQueue.shift();
+  dialog.showModal();
+}
+
+// ------------------------------------------------------------------------------------------
+// The work and the settings in the browser's storage
+
+// Bytes as a string of the same char codes, which the storage keeps unchanged.
+function bytesToText(bytes) {
+  let text = '';
+  for (let i = 0; i < bytes.length; i += 8192) {
+    text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+  }
+  return text;
+}
+
+function textToBytes(text) {
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
+  return bytes;
+}
+
+function persist() {
+  const recovery = bytesToText(win.recoveryBytes());
+  const settings = win.settingsText();
+  try {
+    if (recovery !== lastRecovery) localStorage.setItem(RecoveryKey, recovery);
+    if (settings !== lastSettings) localStorage.setItem(SettingsKey, settings);
+    lastRecovery = recovery;
+    lastSettings = settings;
+  } catch {
+    // Storage full or switched off: the work stays in the page as long as it is open.
+  }
+}
+
+// ------------------------------------------------------------------------------------------
+// Keys
+
+// A key event in the portable form of the key table: "Ctrl+Shift+Z", "Ctrl+Return", "F1".
+function keyName(event) {
+  let key = event.key;
+  if (key === 'Enter') key = event.location === KeyboardEvent.DOM_KEY_LOCATION_NUMPAD ? 'Enter' : 'Return';
+  else if (key.length === 1) key = key.toUpperCase();
+  const parts = [];
+  if (event.ctrlKey || event.metaKey) parts.push('Ctrl');
+  if (event.shiftKey) parts.push('Shift');
+  if (event.altKey) parts.push('Alt');
+  parts.push(key);
+  return parts.join('+');
+}
+
+function keyDown(event) {
+  if (document.querySelector('dialog[open]')) return;  // a dialog has the keys
+  const name = keyName(event);
+  const entry = keyTable.find((candidate) => candidate.key === name);
+  if (entry) {
+    event.preventDefault();
+    const control = models.get(entry.id);
+    // A key clicks its button as the mouse does: a button that is hidden or disabled takes
+    // none. The menu entries are always there.
+    if (control && control.enabled && (control.visible || MenuEntries.has(entry.id))) {
+      forwardClick(entry.id);
+    }
+    return;
+  }
+  const focused = focusedControl();
+  if (name === 'Return' || name === 'Enter') {
+    // Return moves on like Tab; only the "Enter" button (or its keys) enters a line.
+    event.preventDefault();
+    focusNext();
+  } else if (name === 'Escape' && focused === ConcreteFormula) {
+    event.preventDefault();
+    forwardClick(CancelInstantiation);
+  } else if ((name === 'Ctrl+C') && focused === FormulaList) {
+    // Copying a proof line is the commands' business: the row shows display glyphs that may
+    // not read back as the formula.
+    event.preventDefault();
+    forwardEvent(FormulaList, core.Event.Copy);
+  } else if (isListKey(name) && models.get(focused)?.kind.match(/list|combo/)) {
+    event.preventDefault();
+    moveInList(focused, name);
+  }
+}
+
+function tabbable() {
+  return [...document.querySelectorAll('#window input, #window button, #window [role="listbox"]')]
+    .filter((el) => !el.disabled && el.offsetParent !== null && el.tabIndex >= 0);
+}
+
+function focusNext() {
+  const order = tabbable();
+  if (order.length === 0) return;
+  const here = order.indexOf(document.activeElement);
+  const next = order[(here + 1) % order.length];
+  next.focus();
+  // As Tab does: a text field is entered with its text selected, so typing replaces it.
+  if (next.type === 'text') next.select();
+}
+
+function isListKey(name) {
+  return ['ArrowDown', 'ArrowUp', 'Home', 'End', 'PageDown', 'PageUp'].includes(name);
+}
+
+function moveInList(id, name) {
+  const control = models.get(id);
+  const last = control.rows.length - 1;
+  if (last < 0 || !control.enabled) return;
+  const at = control.selected;
+  const page = 10;
+  const row = {
+    ArrowDown: at < 0 ? 0 : Math.min(at + 1, last),
+    ArrowUp: at < 0 ? 0 : Math.max(at - 1, 0),
+    Home: 0,
+    End: last,
+    PageDown: Math.min(Math.max(at, 0) + page, last),
+    PageUp: Math.max(at - page, 0),
+  }[name];
+  if (row !== at) forwardSelection(id, row);
+}
+
+// ------------------------------------------------------------------------------------------
+// Wiring the elements
+
+function connectControls() {
+  for (const control of models.values()) {
+    const id = control.id;
+    const el = element(id);
+    if (!el) throw new Error(`Element id${id} fehlt`);
+    switch (control.kind) {
+      case 'edit':
+        el.addEventListener('input', () => { if (!syncing) forwardText(id, el.value); });
+        break;
+      case 'integer':
+        // As an integer field: a sign and digits only; anything else typed is refused, and the
+        // field shows what it showed before.
+        el.addEventListener('input', () => {
+          if (syncing) return;
+          if (/^-?[0-9]*$/.test(el.value)) forwardText(id, el.value);
+          else el.value = models.get(id).text;
+        });
+        break;
+      case 'button':
+        el.addEventListener('click', () => { if (!syncing) forwardClick(id); });
+        break;
+      case 'check':
+        el.addEventListener('click', () => { if (!syncing) forwardCheck(id, el.checked); });
+        break;
+      case 'list':
+      case 'combo':
+        el.addEventListener('click', (event) => {
+          if (syncing || el.getAttribute('aria-disabled') === 'true') return;
+          const item = event.target.closest('li');
+          const row = item ? [...el.children].indexOf(item) : -1;
+          // A click on the row already chosen counts again; one below the rows chooses none.
+          if (row >= 0 || models.get(id).selected >= 0) forwardSelection(id, row);
+        });
+        break;
+    }
+  }
+  element(NumberList).addEventListener('focus', () => {
+    if (!syncing) forwardEvent(NumberList, core.Event.FocusReceived);
+  });
+  document.addEventListener('keydown', keyDown);
+  document.getElementById('file-picker').addEventListener('change', filePicked);
+  document.getElementById('notice').addEventListener('close', showNextNotice);
+  document.getElementById('about-button').addEventListener('click', () => {
+    document.getElementById('about').showModal();
+  });
+}
+
+async function start() {
+  core = await createTessaroCore();
+  win = new core.WebWindow();
+  keyTable = JSON.parse(core.controlKeys());
+  const settings = localStorage.getItem(SettingsKey) ?? '';
+  const recovery = localStorage.getItem(RecoveryKey) ?? '';
+  win.restore(settings, textToBytes(recovery));
+  const first = JSON.parse(win.update());
+  for (const control of first.controls) models.set(control.id, control);
+  connectControls();
+  mirror(first);
+  if (!first.focus) element(models.keys().next().value).focus();
+  document.getElementById('window').setAttribute('aria-busy', 'false');
+  window.tessaroReadyAt = performance.now();
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('service_worker.js').catch(() => {});
+  }
+}
+
+start();
