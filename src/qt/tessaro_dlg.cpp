@@ -386,6 +386,13 @@ QLayout* CTessaroDlg::createEntryArea() {
     commentGrid->addWidget(control(ids::ApplicationLine3), 1, 3);
     control(ids::PremiseSectionCaption)->setMaximumWidth(150);
 
+    // "Tipp" reads "Suche stoppen" while the assistant searches: wide enough for both from the
+    // start, so that nothing beside it moves.
+    QWidget* hint = control(ids::HintButton);
+    hint->setMinimumWidth(hint->fontMetrics().horizontalAdvance(
+                              QString::fromStdU16String(command_texts::HintStopCaption)) +
+                          hint->fontMetrics().averageCharWidth() * 4);
+
     auto* editing = new QVBoxLayout;
     editing->addWidget(control(ids::DeleteLineButton));
     editing->addWidget(control(ids::ResetButton));
