@@ -188,6 +188,43 @@ class PageTest(unittest.TestCase):
         self.assertEqual(len(page.rows(LEVEL_LIST)), len(formulas) - 1)
 
 
+class TabletTest(unittest.TestCase):
+    """A tablet held upright: 768 pixels wide. Every shown control lies within the width, none
+    covers another, and the page scrolls only downwards."""
+
+    def test_every_control_fits_a_768_pixel_wide_screen(self):
+        site = Site()
+        self.addCleanup(site.stop)
+        page = Browser(site, width=768, height=1024)
+        self.addCleanup(page.quit)
+        page.open()
+        page.forget_everything()
+        page.type_line("Es-gilt", "((AkB)s(BkA))", "Beh")
+        width = page.driver.execute_script("return document.documentElement.clientWidth")
+        self.assertLessEqual(
+            page.driver.execute_script("return document.documentElement.scrollWidth"), width)
+        boxes = page.driver.execute_script("""
+            return [...document.querySelectorAll('[id^="id"]')]
+              .filter((el) => el.offsetParent !== null)
+              .map((el) => { const r = el.getBoundingClientRect();
+                             return [el.id, r.left, r.top, r.right, r.bottom]; })
+              .filter(([, left, top, right, bottom]) => right > left && bottom > top);""")
+        self.assertGreater(len(boxes), 20)
+        for name, left, _, right, _ in boxes:
+            self.assertGreaterEqual(left, 0, name)
+            self.assertLessEqual(right, width, name)
+        # Labels, fields and buttons side by side never overlap; a list's row is inside it.
+        controls = [box for box in boxes
+                    if page.driver.execute_script(
+                        "return document.getElementById(arguments[0]).closest('[id^=id]:not(#'"
+                        " + arguments[0] + ')') === null", box[0])]
+        self.assertGreater(len(controls), 20)
+        for i, (a, al, at, ar, ab) in enumerate(controls):
+            for b, bl, bt, br, bb in controls[i + 1:]:
+                overlap = min(ar, br) - max(al, bl) > 1 and min(ab, bb) - max(at, bt) > 1
+                self.assertFalse(overlap, f"{a} covers {b}")
+
+
 class OfflineTest(unittest.TestCase):
     def test_the_page_works_offline_after_the_first_visit(self):
         site = Site()
