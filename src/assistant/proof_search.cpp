@@ -107,6 +107,7 @@ void ProofSearch::splitConjunction(int line) {
 
 bool ProofSearch::reaches(const FormulaText& f, const FormulaText& goal,
                           const std::vector<FormulaText>& terms) const {
+    if (w_.spent()) return false;  // nothing more is entered: no walk is worth its time
     long visits = 0;
     const bool reached = isReachablePart(f, goal, terms, visits);
     w_.chargeVisits(visits);
@@ -448,6 +449,7 @@ std::vector<FormulaText> ProofSearch::knownTerms(const FormulaText& goal) const 
 // search takes the same course, only sooner. The sheet enters the key as a hash; should two
 // sheets ever share one, the lines tried from a wrong walk are refused by the checker.
 std::vector<ProofSearch::Part> ProofSearch::parts(const FormulaText& goal) const {
+    if (w_.spent()) return {};
     // Every line counts, not only the available ones: they decide which parameter is fresh.
     std::size_t sheetHash = w_.lineCount();
     for (int i = 0; i < w_.lineCount(); ++i)

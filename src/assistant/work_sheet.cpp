@@ -11,8 +11,9 @@ namespace tessaro::assistant {
 WorkSheet::WorkSheet(const ProofSheet& sheet, long stepBudget, const SearchStop& stop)
     : sheet_(sheet), firstNewLine_(sheet.lineCount), budget_(stepBudget), stop_(stop) {}
 
-// Polled once per line and per subgoal: thousands of times a second, so a stop ends the
-// search within a millisecond.
+// Polled for every line, subgoal and walk over the parts of the available formulas; once it
+// is reached no further line or walk is begun, so a stop ends the search with the walk under
+// way (hint_search_bench: about 15 ms at most, for twelve quantifiers over six terms).
 void WorkSheet::pollStop() {
     if (!stopped_ && stop_.reached()) stopped_ = true;
 }

@@ -51,8 +51,11 @@ class WorkSheet {
         ++steps_;
         pollStop();
     }
-    void chargeVisits(long parts) { visits_ += parts; }  // parts of formulas looked at
-    std::size_t contextHash() const;                     // of the set of available formulas
+    void chargeVisits(long parts) {  // parts of formulas looked at
+        visits_ += parts;
+        pollStop();
+    }
+    std::size_t contextHash() const;  // of the set of available formulas
 
   private:
     static constexpr std::size_t CharactersPerStep = 128;

@@ -157,6 +157,8 @@ std::string runHintSearch(std::string_view job, const std::atomic<bool>* cancell
     if (!sheet) return escaped(std::string(1, VerdictMark) + searchGaveUpText());
     const SearchStop stop{cancelled, std::chrono::steady_clock::now() + WindowTimeBound};
     const std::optional<std::vector<ProofStep>> continuation = findContinuation(*sheet, stop);
+    // Nobody waits for the answer of a stopped search: no countermodel search after it.
+    if (cancelled != nullptr && cancelled->load()) return escaped(std::string(1, VerdictMark));
     if (!continuation) return escaped(VerdictMark + noProofText(sheet->lines[0].formula));
     if (continuation->empty())
         return escaped(VerdictMark + std::string(command_texts::ProofAlreadyComplete));
