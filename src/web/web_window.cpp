@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "commands/command_texts.h"
 #include "commands/hint_search.h"
 #include "commands/recovery.h"
 #include "commands/settings.h"
@@ -17,6 +18,8 @@ namespace {
 
 // The settings live in the module's memory file system; the page keeps the file's text.
 const std::filesystem::path SettingsFile = "/einstellungen/einstellungen.txt";
+// The work lives in the browser's storage under this name; the notice names it as the file.
+const std::filesystem::path StoredWork = "tessaro-sitzung";
 
 const char* kindName(ControlKind kind) {
     switch (kind) {
@@ -79,6 +82,9 @@ bool WebWindow::restore(std::string_view settings, std::string_view recovery) {
         .write(settings.data(), static_cast<std::streamsize>(settings.size()));
     restoreSettings(state_, SettingsFile);
     const bool restored = recovery.empty() || restoreRecoveryText(state_, recovery);
+    if (!restored)
+        state_.notices.push_back(
+            command_texts::recoveryNotRestored(StoredWork, command_texts::RecoveryDamaged));
     settle(state_);
     return restored;
 }

@@ -23,7 +23,8 @@ class WebWindow {
     TessaroState& state() { return state_; }
 
     // What the last visit left: the settings file's text, then the recovery file's bytes
-    // (none: a first visit). False when there was work and it could not be restored.
+    // (none: a first visit). False, with a notice, when there was work and it could not be
+    // restored.
     bool restore(std::string_view settings, std::string_view recovery);
 
     // User events. `focused` is the control that had the focus when the event came (0: none

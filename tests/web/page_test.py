@@ -171,6 +171,18 @@ class PageTest(unittest.TestCase):
         self.assertTrue(page.shown(LEVEL_PERCENT))
         self.assertEqual(page.text(LEVEL_PERCENT), percent)
 
+    def test_stored_work_that_cannot_be_read_is_kept_aside_with_a_notice(self):
+        page = self.page
+        page.driver.execute_script(
+            "localStorage.setItem('tessaro-sitzung', 'Tessaro-Sitzung 1\\r\\nx')")
+        page.reload()
+        page.wait_for(page.notice, "the notice")
+        self.assertEqual(page.notice(),
+                         "Die letzte Sitzung kann nicht aus der Datei „tessaro-sitzung“ "
+                         "wiederhergestellt werden: Sie ist unvollständig oder beschädigt.")
+        self.assertEqual(page.driver.execute_script(
+            "return localStorage.getItem('tessaro-sitzung-unlesbar')"), "Tessaro-Sitzung 1\r\nx")
+
     def test_a_game_round_proves_collects_and_counts(self):
         page = self.page
         page.click(GAME_MODE)
