@@ -1,6 +1,6 @@
 #include "cli/json_output.h"
 
-#include <cstdio>
+#include "formula/json_string.h"
 
 namespace tessaro::cli {
 namespace {
@@ -22,24 +22,6 @@ std::string jsonRow(const CheckedRow& row) {
 }
 
 }  // namespace
-
-std::string jsonString(std::string_view utf8) {
-    std::string json = "\"";
-    for (char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (byte < 0x20) {
-            char escape[7];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            json += escape;
-        } else {
-            json += c;
-        }
-    }
-    return json + "\"";
-}
 
 std::string jsonLine(const FileCheck& check) {
     std::string json = "{\"file\": " + jsonString(check.file);

@@ -8,7 +8,6 @@
 
 namespace tessaro::cli {
 
-std::string jsonString(std::string_view utf8);  // quoted, escaped; control characters \u00XX
-std::string jsonLine(const FileCheck& check);   // {"file": ..., "status": ..., ...}, no newline
+std::string jsonLine(const FileCheck& check);  // {"file": ..., "status": ..., ...}, no newline
 
 }  // namespace tessaro::cli
