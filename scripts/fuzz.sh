@@ -10,6 +10,7 @@ seconds="${1:-60}"
 targets=(formula_fuzz line_entry_fuzz derivation_file_fuzz list_file_fuzz window_commands_fuzz)
 
 scripts/setup.sh
+. scripts/build_cache.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARO_FUZZ=ON
 cmake --build build-fuzz -j2
 

@@ -4,13 +4,13 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build
+  g++ cmake ninja-build ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   fonts-dejavu-core fontconfig
   clang libclang-rt-14-dev clang-format
   debhelper lintian desktop-file-utils appstream man-db
-  emscripten chromium chromium-driver python3-selenium
+  emscripten python3-fonttools python3-brotli chromium chromium-driver python3-selenium
 )
 
 missing=()

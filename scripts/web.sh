@@ -15,8 +15,9 @@ case "${1:-}" in
   *) echo "usage: scripts/web.sh [--build]" >&2; exit 2 ;;
 esac
 
-# Debian's packages: the compiler, the font, and what the page's tests drive.
-packages=(emscripten fonts-dejavu-core chromium chromium-driver python3-selenium)
+# Debian's packages: the compiler, the font and what cuts it, and what the page's tests drive.
+packages=(emscripten fonts-dejavu-core python3-fonttools python3-brotli chromium chromium-driver
+          python3-selenium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -30,15 +31,19 @@ fi
 
 # em++ runs its JavaScript tools with the machine's node, which finds Debian's node modules
 # (acorn) only through NODE_PATH. Debian's cache of the system libraries is read-only; a copy
-# in the build folder may grow.
+# that may grow lives in the user's cache folder, outside the tree, so that a clean clone
+# copies nothing.
 export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs${NODE_PATH:+:$NODE_PATH}
-export EM_CACHE="$root/build-web/emcache"
+export EM_CACHE="${TESSARO_EM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tessaro/emscripten}"
 export EM_FROZEN_CACHE=
 if [ ! -f "$EM_CACHE/sysroot_install.stamp" ]; then
-  mkdir -p build-web
   rm -rf "$EM_CACHE"
-  cp -a /usr/share/emscripten/cache "$EM_CACHE"
+  mkdir -p "$(dirname "$EM_CACHE")"
+  copy="$EM_CACHE.new.$$"
+  cp -a /usr/share/emscripten/cache "$copy"
+  mv -T "$copy" "$EM_CACHE" 2>/dev/null || rm -rf "$copy"  # another build was quicker
 fi
+. scripts/build_cache.sh
 
 emcmake cmake -S . -B build-web/cmake -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-web/cmake --target tessaro_core -j2
@@ -50,7 +55,9 @@ cp web/index.html web/style.css web/tessaro.js web/search_worker.js web/print.ht
    web/manifest.webmanifest web/service_worker.js "$site/"
 cp build-web/cmake/src/web/tessaro_core.js build-web/cmake/src/web/tessaro_core.wasm "$site/"
 cp help/hilfe.html "$site/"
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$site/"
+# The glyph font, cut to the characters the page can show (a tenth of the whole font).
+/usr/bin/python3 scripts/font_subset.py /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+  "$site/DejaVuSans.woff2" "$root"
 icons=data/icons/hicolor
 cp "$icons/scalable/apps/io.github.tessaro_trainer.Tessaro.svg" "$site/icon.svg"
 for size in 64 128 256; do

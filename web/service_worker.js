@@ -4,7 +4,7 @@
 const CacheName = 'tessaro-@SITE_VERSION@';
 const SiteFiles = [
   './', 'index.html', 'style.css', 'tessaro.js', 'tessaro_core.js', 'tessaro_core.wasm',
-  'search_worker.js', 'print.html', 'print.js', 'hilfe.html', 'DejaVuSans.ttf',
+  'search_worker.js', 'print.html', 'print.js', 'hilfe.html', 'DejaVuSans.woff2',
   'manifest.webmanifest', 'icon.svg', 'icon-64.png', 'icon-128.png', 'icon-256.png',
 ];
 

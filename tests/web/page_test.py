@@ -5,7 +5,9 @@ import os
 import time
 import unittest
 
-from browser import Browser, Keys, Site
+from fontTools.ttLib import TTFont
+
+from browser import SITE, Browser, Keys, Site
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LINE_READY = "Die Zeile steht in den Eingabefeldern bereit; „Enter“ trägt sie ein."
@@ -88,6 +90,18 @@ class PageTest(unittest.TestCase):
         self.assertEqual(len(page.rows(NUMBERS)), 3)
         self.assertTrue(page.shown(COLLECT_SCHEMA))
         self.assertEqual(page.focused(), "id1001")  # Enter puts the focus back
+
+    def test_the_site_s_own_font_draws_every_glyph(self):
+        """The font is cut to the characters the page shows; the glyphs of both display sets
+        are among them, and the page draws them with it, not with a fallback."""
+        glyphs = "¬→↔∧∨∀∃⋀⋁Λ۸⊢ÄÖÜäöüß„“–"
+        faces = self.page.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "document.fonts.load('20px \"Tessaro DejaVu Sans\"', arguments[0])"
+            ".then(faces => done(faces.map(face => face.status)), () => done(null));", glyphs)
+        self.assertEqual(faces, ["loaded"])
+        font = TTFont(os.path.join(SITE, "DejaVuSans.woff2"))
+        self.assertEqual([c for c in glyphs if ord(c) not in font.getBestCmap()], [])
 
     def test_undo_and_redo_by_key(self):
         page = self.page
