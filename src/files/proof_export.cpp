@@ -7,6 +7,7 @@
 #include "formula/codepage.h"
 #include "rules/rule_table.h"
 #include "sheet/availability.h"
+#include "sheet/scope_bars.h"
 
 namespace tessaro {
 namespace {
@@ -25,20 +26,10 @@ std::string padded(const std::string& text, std::size_t columns) {
 
 // ---- What the documents show of a line ----
 
-// How many assumptions are open at each entered line: an assumption counts from its own line
-// on, and a line that ends a section stands outside it, as the closing line of a section in a
-// textbook derivation does.
+// How many assumptions are open at each entered line, as the window's bars show them: the
+// closing line of a section stands outside it, as in a textbook derivation.
 std::vector<int> openAssumptions(const ProofSheet& sheet) {
-    std::vector<int> depths;
-    int open = 0;
-    for (int i = 0; i < sheet.lineCount; ++i) {
-        const ProofLine& line = sheet.lines[i];
-        const Rule* rule = findRule(line.rule);
-        if (rule != nullptr && rule->closesSection && open > 0) --open;
-        if (isAssumption(line) && line.rule == "AR") ++open;
-        depths.push_back(open);
-    }
-    return depths;
+    return assumptionDepths(sheet, ruleClosesSection);
 }
 
 // The cited lines, "1, 3"; a section its first and last line joined by the dash, "1–3", or one

@@ -29,4 +29,11 @@ std::vector<ScopeBar> scopeBars(const ProofSheet& sheet, ClosesSection closesSec
     return bars;
 }
 
+std::vector<int> assumptionDepths(const ProofSheet& sheet, ClosesSection closesSection) {
+    std::vector<int> depths(static_cast<std::size_t>(std::clamp(sheet.lineCount, 0, MaxLines)));
+    for (const ScopeBar& bar : scopeBars(sheet, closesSection))
+        for (int row = bar.firstRow; row <= bar.lastRow; ++row) ++depths[row];
+    return depths;
+}
+
 }  // namespace tessaro

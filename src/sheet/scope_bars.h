@@ -30,4 +30,8 @@ using ClosesSection = bool (*)(std::string_view rule);
 // with no section open (in a loaded file, which nobody checked) closes nothing.
 std::vector<ScopeBar> scopeBars(const ProofSheet& sheet, ClosesSection closesSection);
 
+// Per entered line, how many sections it stands in: the bars beside it. An assumption stands
+// in its own section; a line that closes one stands outside it.
+std::vector<int> assumptionDepths(const ProofSheet& sheet, ClosesSection closesSection);
+
 }  // namespace tessaro
