@@ -1,5 +1,7 @@
 #include "assistant/prover.h"
 
+#include <limits>
+
 #include "assistant/continuation_plan.h"
 #include "assistant/counterexample.h"
 #include "assistant/proof_search.h"
@@ -59,6 +61,19 @@ std::optional<std::vector<ProofStep>> findContinuation(const ProofSheet& sheet,
             work.undo(start);
         }
     }
+    if (stop.reached()) return std::nullopt;
+    return findTruthTableProof(sheet, stop);
+}
+
+std::optional<std::vector<ProofStep>> findTruthTableProof(const ProofSheet& sheet,
+                                                          const SearchStop& stop) {
+    if (!isStatementSheet(sheet) || !isPropositionalSchema(sheet.lines[0].formula) ||
+        falsifyingAssignment(sheet.lines[0].formula))
+        return std::nullopt;
+    // Bounded by the sheet: every line either stays or ends the attempt.
+    assistant::WorkSheet work(sheet, std::numeric_limits<long>::max() / 2, stop);
+    assistant::ProofSearch search(work);
+    if (assistant::continueByTruthTable(work, search)) return verified(sheet, work);
     return std::nullopt;
 }
 

@@ -22,6 +22,10 @@ const std::string& ideaText(Idea idea) {
             return "Ersatzannahme: Nimm an, ein neuer Parameter erfülle die "
                    "Partikularquantifikation; "
                    "was ohne ihn daraus folgt, liefert PB."_w1252;
+        case Idea::AssumeLetter:
+            return "Fallunterscheidung nach der Wahrheitstafel: Nimm an, der Satzbuchstabe sei "
+                   "wahr, und leite einen Widerspruch her; NE liefert dann seine Negation für den "
+                   "anderen Fall."_w1252;
         case Idea::RepeatQuantification:
             return "Wiederhole die Partikularquantifikation, damit die Ersatzannahme unmittelbar "
                    "auf "
