@@ -106,12 +106,12 @@ bool continueProof(WorkSheet& w, ProofSearch& search, int depth, bool guessInten
 
 namespace tessaro::assistant {
 
-bool continueByTruthTable(WorkSheet& w, ProofSearch& search) {
+bool continueByTruthTable(WorkSheet& w, ProofSearch& search, long searchSteps) {
     const std::vector<OpenAssumption> open = openAssumptions(w, false);
     for (auto a = open.rbegin(); a != open.rend(); ++a)
         if (!close(w, search, *a, 0)) return false;
     const FormulaText& statement = w.formula(0);
-    const int proven = proveByTruthTable(w, statement);
+    const int proven = proveByTruthTable(w, search, searchSteps, statement);
     if (proven < 0) return false;
     if (proven != w.lineCount() - 1 &&
         w.enter(performators::Also, statement, "W", proven, NoLine, NoLine, Idea::RepeatGoal) < 0)

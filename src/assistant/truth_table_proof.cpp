@@ -1,6 +1,8 @@
 #include "assistant/truth_table_proof.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -42,14 +44,126 @@ struct Contradiction {
 
 class TruthTableProof {
   public:
-    explicit TruthTableProof(WorkSheet& w) : w_(w) {}
+    TruthTableProof(WorkSheet& w, ProofSearch* search, long searchSteps)
+        : w_(w), search_(search), searchSteps_(searchSteps) {}
 
     int prove(const FormulaText& schema) {
         const int root = node(schema, 0);
-        return root < 0 ? -1 : proveValid(root, {});
+        if (root < 0) return -1;
+        chooseAtoms(root);
+        return proveValid(root, {}, 0);
+    }
+
+    std::optional<Abstraction> abstraction(const FormulaText& schema) {
+        const int root = node(schema, 0);
+        if (root < 0) return std::nullopt;
+        chooseAtoms(root);
+        if (atoms_.empty() || nodes_[atoms_[0]].sign == 'L') return std::nullopt;
+        std::vector<int> frontier = atoms_;
+        frontier.resize(atoms_.size() - extraLetters_);
+        if (frontier.size() > 4) return std::nullopt;
+        Abstraction a;
+        for (int atom : frontier) a.parts.push_back(text(atom));
+        a.law = abstracted(root, frontier);
+        return a;
     }
 
   private:
+    static constexpr int MostFrontierAtoms = 8;  // 256 rows to try an abstraction on
+
+    // The cases are taken on sentence letters, or, where the schema is valid already as a
+    // schema over some of its repeated parts (an instance of a law), on those parts: the
+    // associativity of b over three long formulas needs three cases, not one per letter in them.
+    void chooseAtoms(int root) {
+        std::vector<int> occurrences(nodes_.size(), 0);
+        countOccurrences(root, occurrences);
+        std::vector<int> repeated;
+        for (int n = 0; n < static_cast<int>(occurrences.size()); ++n)
+            if (occurrences[n] >= 2 && nodes_[n].sign != 'L') repeated.push_back(n);
+        std::stable_sort(repeated.begin(), repeated.end(),
+                         [&](int a, int b) { return text(a).size() > text(b).size(); });
+        std::vector<int> chosen;
+        for (int candidate : repeated) {
+            bool inside = false;
+            for (int c : chosen)
+                inside = inside || text(c).find(text(candidate)) != FormulaText::npos;
+            if (inside) continue;
+            chosen.push_back(candidate);
+            if (!decides(root, chosen)) chosen.pop_back();
+        }
+        atoms_ = chosen;
+        for (int letter : frontierLetters(root, chosen)) atoms_.push_back(letter);
+        extraLetters_ = 0;
+        for (int letter : frontierLetters(root, {}))
+            if (!isAtom(letter)) {
+                atoms_.push_back(letter);
+                ++extraLetters_;
+            }
+    }
+
+    FormulaText abstracted(int n, const std::vector<int>& frontier) const {
+        const auto at = std::find(frontier.begin(), frontier.end(), n);
+        if (at != frontier.end())
+            return FormulaText(1, static_cast<char>('A' + (at - frontier.begin())));
+        const Node& nd = nodes_[n];
+        if (nd.sign == 'n') return negated(abstracted(nd.right, frontier));
+        if (nd.left < 0) return nd.text;
+        return joined(abstracted(nd.left, frontier), nd.sign, abstracted(nd.right, frontier));
+    }
+
+    // The goal-directed search on a part, with a work bound of its own; -1 when it fails.
+    int searched(int n) {
+        if (search_ == nullptr || searchSteps_ <= 0) return -1;
+        const WorkSheet::Mark start = w_.mark();
+        w_.allowSteps(searchSteps_);
+        int line = -1;
+        for (int depth = 1; depth <= 16 && line < 0 && !w_.spent(); ++depth) {
+            line = search_->prove(text(n), depth);
+            if (line < 0) w_.undo(start);
+        }
+        w_.allowSteps(Unbounded);
+        return line;
+    }
+
+    void countOccurrences(int n, std::vector<int>& occurrences) const {
+        ++occurrences[n];
+        if (nodes_[n].left >= 0) countOccurrences(nodes_[n].left, occurrences);
+        if (nodes_[n].right >= 0) countOccurrences(nodes_[n].right, occurrences);
+    }
+
+    // The letters of the schema outside the chosen parts, in the order they occur.
+    std::vector<int> frontierLetters(int root, const std::vector<int>& parts) {
+        FormulaText rest = text(root);
+        for (int part : parts)
+            for (std::size_t at = rest.find(text(part)); at != FormulaText::npos;
+                 at = rest.find(text(part)))
+                rest.replace(at, text(part).size(), "#");
+        std::vector<int> letters;
+        for (char c : rest) {
+            if (c < 'A' || c > 'D') continue;
+            const int letter = node(FormulaText(1, c), 0);
+            if (std::find(letters.begin(), letters.end(), letter) == letters.end())
+                letters.push_back(letter);
+        }
+        return letters;
+    }
+
+    // Whether fixing the parts and the letters outside them decides the schema as true in
+    // every row.
+    bool decides(int root, const std::vector<int>& parts) {
+        std::vector<int> frontier = parts;
+        for (int letter : frontierLetters(root, parts)) frontier.push_back(letter);
+        if (static_cast<int>(frontier.size()) > MostFrontierAtoms) return false;
+        bool valid = true;
+        for (unsigned row = 0; valid && row < (1u << frontier.size()); ++row) {
+            for (std::size_t i = 0; i < frontier.size(); ++i)
+                fix(frontier[i], (row >> i) & 1u ? Value::False : Value::True);
+            valid = value(root) == Value::True;
+        }
+        for (int atom : frontier) fix(atom, Value::Open);
+        return valid;
+    }
+
     int node(const FormulaText& text, int depth) {
         if (const auto found = index_.find(text); found != index_.end()) return found->second;
         if (depth > MostNested || text.empty()) return -1;
@@ -86,8 +200,10 @@ class TruthTableProof {
         if (memo_[n].first == generation_) return memo_[n].second;
         const Node& nd = nodes_[n];
         Value v = Value::Open;
-        if (nd.sign == 'L') {
-            v = letters_[nd.text[0] - 'A'];
+        if (n < static_cast<int>(fixed_.size()) && fixed_[n] != Value::Open) {
+            v = fixed_[n];
+        } else if (nd.sign == 'L') {
+            v = Value::Open;
         } else if (nd.sign == 'n') {
             const Value x = value(nd.right);
             v = x == Value::Open ? x : x == Value::True ? Value::False : Value::True;
@@ -121,9 +237,13 @@ class TruthTableProof {
         return v;
     }
 
-    void setLetter(char letter, Value v) {
-        letters_[letter - 'A'] = v;
+    void fix(int atom, Value v) {
+        if (static_cast<int>(fixed_.size()) <= atom) fixed_.resize(atom + 1, Value::Open);
+        fixed_[atom] = v;
         ++generation_;
+    }
+    bool isFixed(int n) const {
+        return n < static_cast<int>(fixed_.size()) && fixed_[n] != Value::Open;
     }
 
     int enter(std::string_view performator, int n, std::string_view rule, int a, int b, int c,
@@ -233,8 +353,10 @@ class TruthTableProof {
     Contradiction contradiction(int line, int n, int section) {
         if (w_.spent() || line < 0) return {};
         const Node nd = nodes_[n];
+        // An atom of the cases stands on the sheet as assumed, or denied by NE.
+        if (isFixed(n) || nd.sign == 'L')
+            return inSection(section, line, w_.findAvailable(negated(nd.text)));
         switch (nd.sign) {
-            case 'L': return inSection(section, line, w_.findAvailable(negated(nd.text)));
             case 'n': return inSection(section, proveTrue(nd.right), line);
             case 'k': {
                 const int side = value(nd.left) == Value::False ? nd.left : nd.right;
@@ -287,69 +409,73 @@ class TruthTableProof {
     // false under the letters fixed.
     Contradiction refuteByCases(int section, const std::vector<Premise>& premises) {
         // A letter or a negated letter among the premises fixes its value without a case.
-        std::vector<char> fixed;
+        std::vector<int> fixedHere;
         for (const Premise& p : premises) {
             const Node& nd = nodes_[p.node];
-            const bool positive = nd.sign == 'L';
-            const int letterNode = positive ? p.node : nd.sign == 'n' ? nd.right : -1;
-            if (letterNode < 0 || nodes_[letterNode].sign != 'L') continue;
-            const char letter = nodes_[letterNode].text[0];
-            if (letters_[letter - 'A'] != Value::Open) continue;
-            setLetter(letter, positive ? Value::True : Value::False);
-            fixed.push_back(letter);
+            const bool positive = isAtom(p.node);
+            const int atom = positive ? p.node : nd.sign == 'n' ? nd.right : -1;
+            if (atom < 0 || !isAtom(atom) || isFixed(atom)) continue;
+            fix(atom, positive ? Value::True : Value::False);
+            fixedHere.push_back(atom);
         }
         const Contradiction found = refuteBySplitting(section, premises);
-        for (char letter : fixed) setLetter(letter, Value::Open);
+        for (int atom : fixedHere) fix(atom, Value::Open);
         return found;
     }
 
     Contradiction refuteBySplitting(int section, const std::vector<Premise>& premises) {
         if (w_.spent()) return {};
-        char letter = 0;
+        int atom = -1;
         for (auto p = premises.rbegin(); p != premises.rend(); ++p) {
             const Value v = value(p->node);
             if (v == Value::False) return contradiction(p->line, p->node, section);
-            if (v == Value::Open && letter == 0) letter = openLetter(p->node);
+            if (v == Value::Open && atom < 0) atom = openAtom(p->node);
         }
-        if (letter == 0) return {};  // every premise true: the schema is not valid
-        const int x = w_.enter(Waere, FormulaText(1, letter), "AR", NoLine, NoLine, NoLine,
-                               Idea::AssumeLetter);
+        if (atom < 0) return {};  // every premise true: the schema is not valid
+        const int x = enter(Waere, atom, "AR", NoLine, NoLine, NoLine, Idea::AssumeLetter);
         if (x < 0) return {};
-        setLetter(letter, Value::True);
+        fix(atom, Value::True);
         const Contradiction first = refuteByCases(x, premises);
-        setLetter(letter, Value::Open);
+        fix(atom, Value::Open);
         if (first.last < 0) return {};
-        const int denied = w_.enter(Also, negated(FormulaText(1, letter)), "NE", x, first.last,
-                                    NoLine, Idea::NE, first.partner);
+        const int denied = w_.enter(Also, negated(text(atom)), "NE", x, first.last, NoLine,
+                                    Idea::NE, first.partner);
         if (denied < 0) return {};
-        setLetter(letter, Value::False);
+        fix(atom, Value::False);
         const Contradiction second = refuteByCases(section, premises);
-        setLetter(letter, Value::Open);
+        fix(atom, Value::Open);
         return second;
     }
 
-    char openLetter(int n) const {
-        for (char c : text(n))
-            if (c >= 'A' && c <= 'D' && letters_[c - 'A'] == Value::Open) return c;
-        return 0;
+    bool isAtom(int n) const { return std::find(atoms_.begin(), atoms_.end(), n) != atoms_.end(); }
+
+    // The first atom not fixed yet that occurs in the node.
+    int openAtom(int n) const {
+        for (int atom : atoms_)
+            if (!isFixed(atom) && text(n).find(text(atom)) != FormulaText::npos) return atom;
+        return -1;
     }
 
-    // A node true in every row where the premises are true.
-    int proveValid(int n, std::vector<Premise> premises) {
+    // A node true in every row where the premises are true; a part of the statement that KE,
+    // BE and SE put together is tried by the search first.
+    int proveValid(int n, std::vector<Premise> premises, int level) {
         if (w_.spent()) return -1;
         if (const int line = w_.findAvailable(text(n)); line >= 0) return line;
         if (value(n) == Value::True) return proveTrue(n);
+        if (level > 0 && level <= SearchedLevels)
+            if (const int line = searched(n); line >= 0) return line;
         const Node nd = nodes_[n];
         switch (nd.sign) {
             case 'k': {
-                const int l = proveValid(nd.left, premises);
-                const int r = l < 0 ? -1 : proveValid(nd.right, premises);
+                const int l = proveValid(nd.left, premises, level + 1);
+                const int r = l < 0 ? -1 : proveValid(nd.right, premises, level + 1);
                 return r < 0 ? -1 : enter(Also, n, "KE", l, r, NoLine, Idea::KE);
             }
             case 'b': {
-                const int forth = proveValid(subjunction(nd.left, nd.right), premises);
+                const int forth = proveValid(subjunction(nd.left, nd.right), premises, level + 1);
                 const int back =
-                    forth < 0 ? -1 : proveValid(subjunction(nd.right, nd.left), premises);
+                    forth < 0 ? -1
+                              : proveValid(subjunction(nd.right, nd.left), premises, level + 1);
                 return back < 0 ? -1 : enter(Also, n, "BE", forth, back, NoLine, Idea::BE);
             }
             case 's': {
@@ -357,7 +483,7 @@ class TruthTableProof {
                     enter(Sei, nd.left, "AR", NoLine, NoLine, NoLine, Idea::AssumeAntecedent);
                 if (a < 0) return -1;
                 premises.push_back({a, nd.left});
-                const int last = lastLine(proveValid(nd.right, premises), nd.right);
+                const int last = lastLine(proveValid(nd.right, premises, level + 1), nd.right);
                 return last < 0 ? -1 : enter(Also, n, "SE", a, last, NoLine, Idea::SE);
             }
             case 'n': {
@@ -384,18 +510,43 @@ class TruthTableProof {
         }
     }
 
+    static constexpr long Unbounded = std::numeric_limits<long>::max() / 2;
+    static constexpr int SearchedLevels = 3;
+
     WorkSheet& w_;
+    ProofSearch* search_;
+    long searchSteps_;
+    int extraLetters_ = 0;  // the letters at the end of atoms_ that lie inside chosen parts
     std::vector<Node> nodes_;
     std::unordered_map<FormulaText, int> index_;
-    std::array<Value, 4> letters_{Value::Open, Value::Open, Value::Open, Value::Open};
+    std::vector<int> atoms_;  // the formulas the cases are about, in the order they are taken
+    std::vector<Value> fixed_;
     std::vector<std::pair<long, Value>> memo_;
     long generation_ = 0;
 };
 
 }  // namespace
 
-int proveByTruthTable(WorkSheet& sheet, const FormulaText& schema) {
-    return TruthTableProof(sheet).prove(schema);
+int proveByTruthTable(WorkSheet& sheet, ProofSearch& search, long searchSteps,
+                      const FormulaText& schema) {
+    return TruthTableProof(sheet, &search, searchSteps).prove(schema);
+}
+
+std::optional<Abstraction> abstractionOf(const FormulaText& schema) {
+    WorkSheet unused(ProofSheet{}, 0);
+    return TruthTableProof(unused, nullptr, 0).abstraction(schema);
+}
+
+FormulaText instantiated(const FormulaText& law, const std::vector<FormulaText>& parts) {
+    FormulaText result;
+    for (char c : law) {
+        const int i = c - 'A';
+        if (c >= 'A' && c <= 'D' && i < static_cast<int>(parts.size()))
+            result += parts[i];
+        else
+            result += c;
+    }
+    return result;
 }
 
 }  // namespace tessaro::assistant

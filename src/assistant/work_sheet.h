@@ -56,6 +56,8 @@ class WorkSheet {
         pollStop();
     }
     std::size_t contextHash() const;  // of the set of available formulas
+    // A fresh work bound of so many steps from here on, for one attempt inside a longer search.
+    void allowSteps(long more) { budget_ = steps() + more; }
 
   private:
     static constexpr std::size_t CharactersPerStep = 128;
