@@ -367,9 +367,83 @@ int ProofSearch::byChoice(const FormulaText& goal, int depth) {
             if (line >= 0) return line;
         }
         w_.undo(start);
+        if (w_.spent()) return -1;
+    }
+    for (const FormulaText& t : closedWitnesses(goal)) {
+        if (const int line = byDetour(goal, t, depth); line >= 0) return line;
+        w_.undo(start);
         if (w_.spent()) break;
     }
     return -1;
+}
+
+// PE needs a parameter. For a constant or a closed term t: were there nothing, then for a
+// fresh parameter not its instance (NE), so for everything not (UE), so not for t (UB); the
+// instance for t contradicts that (NE, NB).
+int ProofSearch::byDetour(const FormulaText& goal, const FormulaText& t, int depth) {
+    const FormulaText parameter = freshParameter(goal);
+    if (parameter.empty() || goal.size() < 3) return -1;
+    const FormulaText wanted = instanceOf(goal, t);
+    if (wanted.empty()) return -1;
+    const int opposite =
+        w_.enter(Waere, negated(goal), "AR", NoLine, NoLine, NoLine, Idea::AssumeOpposite);
+    if (opposite < 0) return -1;
+    const FormulaText some = instanceOf(goal, parameter);
+    const int instance =
+        w_.enter(Waere, some, "AR", NoLine, NoLine, NoLine, Idea::AssumeWitnessToRefute);
+    const int introduced =
+        instance < 0 ? -1 : w_.enter(Also, goal, "PE", instance, NoLine, NoLine, Idea::PE);
+    const Contradiction first =
+        introduced < 0 ? Contradiction{} : inSection(instance, introduced, opposite);
+    const int denied = first.last < 0 ? -1
+                                      : w_.enter(Also, negated(some), "NE", instance, first.last,
+                                                 NoLine, Idea::NE, first.partner);
+    const FormulaText universal = "Q" + goal.substr(1, 1) + negated(rightPart(goal));
+    const int none = denied < 0 ? -1
+                                : w_.enter(Also, universal, "UE", denied, NoLine, NoLine,
+                                           Idea::UE);
+    const int notForT = none < 0 ? -1
+                                 : w_.enter(Also, negated(wanted), "UB", none, NoLine, NoLine,
+                                            Idea::UB);
+    const int forT = notForT < 0 ? -1 : prove(wanted, depth - 1);
+    const Contradiction second =
+        forT < 0 ? Contradiction{} : inSection(opposite, forT, notForT);
+    const int doubled = second.last < 0 ? -1
+                                        : w_.enter(Also, negated(negated(goal)), "NE", opposite,
+                                                   second.last, NoLine, Idea::NE, second.partner);
+    return doubled < 0 ? -1 : w_.enter(Also, goal, "NB", doubled, NoLine, NoLine, Idea::NB);
+}
+
+// Terms PE cannot take directly: constants, and closed function terms of the goal and the
+// available lines, those with a bound variable completed with the known terms. A few only.
+std::vector<FormulaText> ProofSearch::closedWitnesses(const FormulaText& goal) const {
+    constexpr std::size_t MostWitnesses = 6;
+    const std::vector<FormulaText> known = knownTerms(goal);
+    std::vector<FormulaText> witnesses;
+    auto add = [&](const FormulaText& t) {
+        if (witnesses.size() < MostWitnesses && !t.empty() && !isParameterLetter(t[0]) &&
+            std::find(witnesses.begin(), witnesses.end(), t) == witnesses.end())
+            witnesses.push_back(t);
+    };
+    auto fromFormula = [&](const FormulaText& f) {
+        for (const FormulaText& term : functionTerms(f)) {
+            const std::vector<char> variables = boundVariablesIn(term);
+            if (variables.empty()) {
+                add(term);
+            } else if (variables.size() == 1) {
+                for (const FormulaText& k : known) {
+                    FormulaText filled;
+                    for (char c : term) filled += c == variables[0] ? k : FormulaText(1, c);
+                    add(filled);
+                }
+            }
+        }
+    };
+    fromFormula(goal);
+    for (int i = w_.lineCount() - 1; i >= 0; --i)
+        if (w_.isAvailable(i)) fromFormula(w_.formula(i));
+    for (const FormulaText& t : known) add(t);
+    return witnesses;
 }
 
 // The indirect proof: the opposite of the goal leads to a contradiction.

@@ -44,6 +44,8 @@ class ProofSearch {
     int byCases(const FormulaText& goal, int depth);
     int byChoice(const FormulaText& goal, int depth);
     int byReductio(const FormulaText& goal, int depth);
+    int byDetour(const FormulaText& goal, const FormulaText& witness, int depth);
+    std::vector<FormulaText> closedWitnesses(const FormulaText& goal) const;
 
     int extract(int line, const FormulaText& goal, const std::vector<FormulaText>& terms,
                 int depth);

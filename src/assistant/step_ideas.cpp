@@ -22,6 +22,10 @@ const std::string& ideaText(Idea idea) {
             return "Ersatzannahme: Nimm an, ein neuer Parameter erfülle die "
                    "Partikularquantifikation; "
                    "was ohne ihn daraus folgt, liefert PB."_w1252;
+        case Idea::AssumeWitnessToRefute:
+            return "Umweg für PE mit einem geschlossenen Term: Nimm an, ein neuer Parameter "
+                   "erfülle die Formel; der Widerspruch zur Annahme liefert mit NE seine Negation, "
+                   "UE die Allquantifikation der Negation und UB ihre Instanz für den Term."_w1252;
         case Idea::AssumeLetter:
             return "Fallunterscheidung nach der Wahrheitstafel: Nimm an, der Satzbuchstabe sei "
                    "wahr, und leite einen Widerspruch her; NE liefert dann seine Negation für den "

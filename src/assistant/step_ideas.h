@@ -12,6 +12,7 @@ enum class Idea {
     AssumeOpposite,        // Wäre, the negation of the goal (indirect proof)
     AssumeCase,            // Sei, one Adjunkt of a case distinction
     AssumeReplacement,     // Sei, the Ersatzannahme for PB
+    AssumeWitnessToRefute, // Wäre, an instance with a fresh parameter, on the way to UE
     AssumeLetter,          // Wäre, a sentence letter true: one case of the truth table
     RepeatQuantification,  // W, so that the Ersatzannahme follows the quantification
     RepeatIntoSection,     // W, a formula brought into the section of an assumption
