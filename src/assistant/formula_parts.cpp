@@ -130,9 +130,12 @@ std::size_t closingBracket(const FormulaText& f, std::size_t open) {
 char infixAt(const FormulaText& f, std::size_t open) {
     int depth = 0;
     for (std::size_t i = open + 1; i < f.size(); ++i) {
-        if (f[i] == '(') ++depth;
-        else if (f[i] == ')' && depth-- == 0) return '\0';
-        else if (depth == 0 && std::string_view("kasb=<>~R+*-/!").find(f[i]) != std::string_view::npos)
+        if (f[i] == '(')
+            ++depth;
+        else if (f[i] == ')' && depth-- == 0)
+            return '\0';
+        else if (depth == 0 &&
+                 std::string_view("kasb=<>~R+*-/!").find(f[i]) != std::string_view::npos)
             return f[i];
     }
     return '\0';

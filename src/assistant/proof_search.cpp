@@ -250,10 +250,15 @@ int ProofSearch::byIntroduction(const FormulaText& goal, int depth) {
             return w_.enter(Also, goal, "KE", first, second, NoLine, Idea::KE);
         }
         case 'b': {
+            const int first = w_.lineCount();
             const int forth = prove(joined(left, 's', right), depth - 1);
             const int back = forth < 0 ? -1 : prove(joined(right, 's', left), depth - 1);
             if (back < 0) return -1;
-            return w_.enter(Also, goal, "BE", forth, back, NoLine, Idea::BE);
+            const int line = w_.enter(Also, goal, "BE", forth, back, NoLine, Idea::BE);
+            // The first step of the plan says where both directions lead.
+            if (line >= 0 && forth >= first && w_.note(first).idea == Idea::AssumeAntecedent)
+                w_.setIdea(first, Idea::AssumeFirstDirection);
+            return line;
         }
         case 'n': {
             const int assumption =
@@ -399,15 +404,12 @@ int ProofSearch::byDetour(const FormulaText& goal, const FormulaText& t, int dep
                                       : w_.enter(Also, negated(some), "NE", instance, first.last,
                                                  NoLine, Idea::NE, first.partner);
     const FormulaText universal = "Q" + goal.substr(1, 1) + negated(rightPart(goal));
-    const int none = denied < 0 ? -1
-                                : w_.enter(Also, universal, "UE", denied, NoLine, NoLine,
-                                           Idea::UE);
-    const int notForT = none < 0 ? -1
-                                 : w_.enter(Also, negated(wanted), "UB", none, NoLine, NoLine,
-                                            Idea::UB);
+    const int none =
+        denied < 0 ? -1 : w_.enter(Also, universal, "UE", denied, NoLine, NoLine, Idea::UE);
+    const int notForT =
+        none < 0 ? -1 : w_.enter(Also, negated(wanted), "UB", none, NoLine, NoLine, Idea::UB);
     const int forT = notForT < 0 ? -1 : prove(wanted, depth - 1);
-    const Contradiction second =
-        forT < 0 ? Contradiction{} : inSection(opposite, forT, notForT);
+    const Contradiction second = forT < 0 ? Contradiction{} : inSection(opposite, forT, notForT);
     const int doubled = second.last < 0 ? -1
                                         : w_.enter(Also, negated(negated(goal)), "NE", opposite,
                                                    second.last, NoLine, Idea::NE, second.partner);

@@ -9,6 +9,10 @@ const std::string& ideaText(Idea idea) {
         case Idea::AssumeAntecedent:
             return "Nimm das Antezedens an und leite das Sukzedens her; dann liefert SE die "
                    "Subjunktion."_w1252;
+        case Idea::AssumeFirstDirection:
+            return "Eine Bisubjunktion hat zwei Richtungen: Beweise erst die Subjunktion von links "
+                   "nach rechts (nimm die linke Seite an, SE), dann die von rechts nach links; BE "
+                   "verbindet beide zur Bisubjunktion."_w1252;
         case Idea::AssumeToRefute:
             return "Nimm die Formel an, deren Negation du beweisen willst, und leite einen "
                    "Widerspruch her; dann liefert NE die Negation."_w1252;

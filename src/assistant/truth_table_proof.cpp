@@ -472,11 +472,17 @@ class TruthTableProof {
                 return r < 0 ? -1 : enter(Also, n, "KE", l, r, NoLine, Idea::KE);
             }
             case 'b': {
+                const int first = w_.lineCount();
                 const int forth = proveValid(subjunction(nd.left, nd.right), premises, level + 1);
                 const int back =
                     forth < 0 ? -1
                               : proveValid(subjunction(nd.right, nd.left), premises, level + 1);
-                return back < 0 ? -1 : enter(Also, n, "BE", forth, back, NoLine, Idea::BE);
+                const int line =
+                    back < 0 ? -1 : enter(Also, n, "BE", forth, back, NoLine, Idea::BE);
+                // The first step of the plan says where both directions lead.
+                if (line >= 0 && forth >= first && w_.note(first).idea == Idea::AssumeAntecedent)
+                    w_.setIdea(first, Idea::AssumeFirstDirection);
+                return line;
             }
             case 's': {
                 const int a =
