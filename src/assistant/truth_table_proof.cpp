@@ -137,7 +137,7 @@ class TruthTableProof {
         for (int part : parts)
             for (std::size_t at = rest.find(text(part)); at != FormulaText::npos;
                  at = rest.find(text(part)))
-                rest.replace(at, text(part).size(), "#");
+                rest.erase(at, text(part).size()), rest.insert(at, 1, '#');
         std::vector<int> letters;
         for (char c : rest) {
             if (c < 'A' || c > 'D') continue;
