@@ -140,6 +140,9 @@ TEST_F(tessaro_prove, answers_help_in_german_and_wants_exactly_one_formula) {
     const Outcome result = run({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out.rfind("Aufruf: tessaro-prove [--erklaeren] FORMEL\n", 0), 0u);
+    // The help names what a valid propositional statement gets instead of "aufgegeben".
+    EXPECT_NE(result.out.find("passt ihr Beweis nicht auf das Beweisblatt"), std::string::npos);
+    EXPECT_NE(result.out.find("Fallunterscheidung nach der\nWahrheitstafel"), std::string::npos);
     const std::string wrong = "tessaro-prove: genau eine Formel angeben (--help zeigt die Hilfe)\n";
     for (const Outcome& call : {run({}), run({"--erklaeren"}), run({"(AsA)", "(AsA)"})}) {
         EXPECT_EQ(call.status, 2);
