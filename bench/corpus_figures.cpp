@@ -98,6 +98,23 @@ int main(int argc, char** argv) {
     for (const auto& [name, tally] : kinds) printRow(name, tally);
     printRow("alle", all);
 
+    // The statements the search alone gave up on, the new strategies' hardest cases: the
+    // Tipp's time on each, and what it answers.
+    std::printf("\n| Aussage | Tipp ms | Tipp |\n|---|---:|---|\n");
+    for (const char* statement :
+         {"((AsA)b(As(As((AsA)bA))))", "((n((AaA)kB)b(((BbA)aA)b((BsA)aB)))aB)",
+          "(((((DbC)sA)bB)b(nCbA))b(((DbC)sA)b(Bb(nCbA))))",
+          "((((AbB)bC)b(Ab(BbC)))k((AbB)b((AbC)b(BbC))))", "(F(0)sqxF(x))",
+          "(E(0,1,2)sqxqyqzE(x,y,z))", "((0=0)bqx((x=0)k(x=x)))", "Qxqy(y=f(x))",
+          "(Qx(f(f(x))=x)sQxqy(f(y)=x))"}) {
+        const Clock::time_point start = Clock::now();
+        const SearchStop stop{nullptr, start + std::chrono::seconds(1)};
+        const auto hint = findContinuation(statementSheet(statement), stop);
+        const Outcome hinted = outcomeOf(hint, hint ? std::string() : noProofText(statement));
+        std::printf("| `%s` | %.1f | %s |\n", statement, millisecondsSince(start),
+                    OutcomeNames[hinted]);
+    }
+
     // The level formulas in one process, as the benchmark proves them.
     const Clock::time_point levelsStart = Clock::now();
     int lines = 0, longest = 0, unproven = 0;

@@ -114,10 +114,25 @@ bool ProofSearch::reaches(const FormulaText& f, const FormulaText& goal,
     return reached;
 }
 
+// The terms UB may put in on the way to the goal: its parameters and constants, then its
+// closed function terms (a few, outer ones first), so that QxF(x) gives F(f(f(1))); a
+// quantification that binds nothing takes S.
+std::vector<FormulaText> ProofSearch::instantiationTerms(const FormulaText& goal) {
+    constexpr std::size_t MostFunctionTerms = 3;
+    std::vector<FormulaText> terms = termsOf(goal);
+    std::size_t added = 0;
+    for (const FormulaText& term : functionTerms(goal))
+        if (added < MostFunctionTerms && boundVariablesIn(term).empty()) {
+            terms.push_back(term);
+            ++added;
+        }
+    if (terms.empty()) terms.push_back("S");
+    return terms;
+}
+
 // Eliminations: the goal is a part of an available line.
 int ProofSearch::byExtraction(const FormulaText& goal, int depth) {
-    std::vector<FormulaText> terms = termsOf(goal);
-    if (terms.empty()) terms.push_back("S");  // a quantification that binds nothing
+    const std::vector<FormulaText> terms = instantiationTerms(goal);
     for (int i = w_.lineCount() - 1; i >= 0; --i) {
         if (!w_.isAvailable(i) || !reaches(w_.formula(i), goal, terms)) continue;
         const WorkSheet::Mark start = w_.mark();
@@ -190,9 +205,7 @@ int ProofSearch::extract(int line, const FormulaText& goal, const std::vector<Fo
 
 int ProofSearch::reach(const Part& part, int depth) {
     if (const int line = w_.findAvailable(part.formula); line >= 0) return line;
-    std::vector<FormulaText> terms = termsOf(part.formula);
-    if (terms.empty()) terms.push_back("S");
-    return extract(part.source, part.formula, terms, depth);
+    return extract(part.source, part.formula, instantiationTerms(part.formula), depth);
 }
 
 int ProofSearch::byIdentityIntroduction(const FormulaText& goal, int) {

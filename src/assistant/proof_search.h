@@ -59,6 +59,7 @@ class ProofSearch {
     bool reaches(const FormulaText& f, const FormulaText& goal,
                  const std::vector<FormulaText>& terms) const;
     std::vector<FormulaText> knownTerms(const FormulaText& goal) const;
+    static std::vector<FormulaText> instantiationTerms(const FormulaText& goal);
     std::vector<Part> parts(const FormulaText& goal) const;
     FormulaText freshParameter(
         const FormulaText& goal) const;  // absent from every line; "" if none
