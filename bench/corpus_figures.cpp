@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     std::map<std::string, Tally> kinds;
     Tally all;
     std::vector<std::string> gaveUp;
+    int differing = 0;  // the Tipp answers otherwise than tessaro-prove: the time bound cut in
     for (const fixtures::CorpusStatement& entry : fixtures::assistantCorpus()) {
         const ProofSheet sheet = statementSheet(entry.statement);
         // tessaro-prove: the work bound only.
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
             ++t->tipp[hinted];
             t->tippMs.push_back(ms);
         }
+        differing += proved != hinted ? 1 : 0;
         if (proved == GaveUp || hinted == GaveUp)
             gaveUp.push_back(entry.kind + " " + entry.statement +
                              (proved == GaveUp ? "" : " (nur im Fenster)"));
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
     std::printf("\n");
     for (const auto& [name, tally] : kinds) printRow(name, tally);
     printRow("alle", all);
+    std::printf("\nTipp answers otherwise than tessaro-prove: %d\n", differing);
 
     // The statements the search alone gave up on, the new strategies' hardest cases: the
     // Tipp's time on each, and what it answers.
