@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "assistant/formula_parts.h"
+#include "assistant/truth_table_proof.h"
 #include "proof/completion.h"
 #include "sheet/availability.h"
 #include "sheet/performators.h"
@@ -94,6 +95,23 @@ bool continueProof(WorkSheet& w, ProofSearch& search, int depth, bool guessInten
         if (!close(w, search, *a, depth)) return false;
     const FormulaText& statement = w.formula(0);
     const int proven = search.prove(statement, depth);
+    if (proven < 0) return false;
+    if (proven != w.lineCount() - 1 &&
+        w.enter(performators::Also, statement, "W", proven, NoLine, NoLine, Idea::RepeatGoal) < 0)
+        return false;
+    return isProofComplete(w.sheet());
+}
+
+}  // namespace tessaro::assistant
+
+namespace tessaro::assistant {
+
+bool continueByTruthTable(WorkSheet& w, ProofSearch& search, long searchSteps) {
+    const std::vector<OpenAssumption> open = openAssumptions(w, false);
+    for (auto a = open.rbegin(); a != open.rend(); ++a)
+        if (!close(w, search, *a, 0)) return false;
+    const FormulaText& statement = w.formula(0);
+    const int proven = proveByTruthTable(w, search, searchSteps, statement);
     if (proven < 0) return false;
     if (proven != w.lineCount() - 1 &&
         w.enter(performators::Also, statement, "W", proven, NoLine, NoLine, Idea::RepeatGoal) < 0)

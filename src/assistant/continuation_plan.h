@@ -12,4 +12,10 @@ namespace tessaro::assistant {
 // With guessIntent false every open assumption is closed by SE as it stands.
 bool continueProof(WorkSheet& sheet, ProofSearch& search, int depth, bool guessIntent);
 
+// The same for a valid propositional statement, which is proven by cases along its truth
+// table after every open assumption is closed as it stands (the parts KE, BE and SE put
+// together tried by the search first, searchSteps each); fails only where the sheet is too
+// short or the search is stopped.
+bool continueByTruthTable(WorkSheet& sheet, ProofSearch& search, long searchSteps);
+
 }  // namespace tessaro::assistant

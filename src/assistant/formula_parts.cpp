@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "formula/analysis.h"
 #include "rules/occurrence_table.h"
@@ -108,6 +109,67 @@ void addTerms(const FormulaText& f, std::vector<FormulaText>& terms) {
         const FormulaText t(1, f[i]);
         if (std::find(terms.begin(), terms.end(), t) == terms.end()) terms.push_back(t);
     }
+}
+
+namespace {
+
+constexpr std::string_view PrefixFunctions = "fghetiop";
+constexpr std::string_view InfixFunctions = "+*-/!";
+constexpr std::string_view Variables = "cdjlmruvwxyz";
+
+std::size_t closingBracket(const FormulaText& f, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < f.size(); ++i) {
+        if (f[i] == '(') ++depth;
+        if (f[i] == ')' && --depth == 0) return i;
+    }
+    return FormulaText::npos;
+}
+
+// The first sign at the top level of the bracket that opens here.
+char infixAt(const FormulaText& f, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open + 1; i < f.size(); ++i) {
+        if (f[i] == '(')
+            ++depth;
+        else if (f[i] == ')' && depth-- == 0)
+            return '\0';
+        else if (depth == 0 &&
+                 std::string_view("kasb=<>~R+*-/!").find(f[i]) != std::string_view::npos)
+            return f[i];
+    }
+    return '\0';
+}
+
+}  // namespace
+
+std::vector<FormulaText> functionTerms(const FormulaText& f) {
+    std::vector<FormulaText> terms;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        std::size_t start = FormulaText::npos, end = FormulaText::npos;
+        if (PrefixFunctions.find(f[i]) != std::string_view::npos && i + 1 < f.size() &&
+            f[i + 1] == '(') {
+            start = i;
+            end = closingBracket(f, i + 1);
+        } else if (f[i] == '(' && InfixFunctions.find(infixAt(f, i)) != std::string_view::npos &&
+                   infixAt(f, i) != '\0') {
+            start = i;
+            end = closingBracket(f, i);
+        }
+        if (end == FormulaText::npos) continue;
+        const FormulaText term = f.substr(start, end - start + 1);
+        if (std::find(terms.begin(), terms.end(), term) == terms.end()) terms.push_back(term);
+    }
+    return terms;
+}
+
+std::vector<char> boundVariablesIn(const FormulaText& term) {
+    std::vector<char> variables;
+    for (char c : term)
+        if (Variables.find(c) != std::string_view::npos &&
+            std::find(variables.begin(), variables.end(), c) == variables.end())
+            variables.push_back(c);
+    return variables;
 }
 
 std::vector<FormulaText> termsOf(const FormulaText& f) {

@@ -20,6 +20,9 @@ FormulaText negated(const FormulaText& f);                                      
 FormulaText instanceOf(const FormulaText& quantification, const FormulaText& term);
 
 std::vector<FormulaText> termsOf(const FormulaText& f);  // parameters and digits, each once
+// The function terms in f, "f(0)" and "(0+S)" alike, each once, inner ones after outer ones.
+std::vector<FormulaText> functionTerms(const FormulaText& f);
+std::vector<char> boundVariablesIn(const FormulaText& term);  // the variable letters, each once
 void addTerms(const FormulaText& f, std::vector<FormulaText>& terms);
 
 // Whether eliminations (KB, SB, BB, NB, UB with one of the terms) lead from f to part. Adds the

@@ -4,6 +4,8 @@
 
 #include "assistant/counterexample.h"
 #include "assistant/countermodel.h"
+#include "assistant/prover.h"
+#include "formula/kinds.h"
 #include "formula/windows1252_literal.h"
 
 namespace tessaro {
@@ -13,7 +15,26 @@ const std::string& searchGaveUpText() {
            "Gegenbeispiel gefunden. Ob die Aussage beweisbar ist, bleibt offen."_w1252;
 }
 
+const std::string& validButTooLongText() {
+    return "Die Aussage ist allgemeingültig (die Wahrheitstafel zeigt es), aber ihr Beweis passt "
+           "nicht auf das Beweisblatt."_w1252;
+}
+
+const std::string& validButTimedOutText() {
+    return "Die Aussage ist allgemeingültig (die Wahrheitstafel zeigt es); die Suche nach einem "
+           "Beweis hat ihre Zeitgrenze erreicht."_w1252;
+}
+
 std::string noProofText(const FormulaText& statement) {
+    return noProofText(statementSheet(statement));
+}
+
+// The proof by the truth table takes no time bound and ends within the sheet's lines: where it
+// exists, only the time bound can have kept the search from it.
+std::string noProofText(const ProofSheet& sheet) {
+    const FormulaText& statement = sheet.lines[0].formula;
+    if (isPropositionalSchema(statement) && !falsifyingAssignment(statement))
+        return findTruthTableProof(sheet) ? validButTimedOutText() : validButTooLongText();
     if (std::optional<std::string> counterexample = counterexampleText(statement))
         return *std::move(counterexample);
     if (const std::optional<Countermodel> model = findCountermodel(statement))

@@ -114,10 +114,25 @@ bool ProofSearch::reaches(const FormulaText& f, const FormulaText& goal,
     return reached;
 }
 
+// The terms UB may put in on the way to the goal: its parameters and constants, then its
+// closed function terms (a few, outer ones first), so that QxF(x) gives F(f(f(1))); a
+// quantification that binds nothing takes S.
+std::vector<FormulaText> ProofSearch::instantiationTerms(const FormulaText& goal) {
+    constexpr std::size_t MostFunctionTerms = 3;
+    std::vector<FormulaText> terms = termsOf(goal);
+    std::size_t added = 0;
+    for (const FormulaText& term : functionTerms(goal))
+        if (added < MostFunctionTerms && boundVariablesIn(term).empty()) {
+            terms.push_back(term);
+            ++added;
+        }
+    if (terms.empty()) terms.push_back("S");
+    return terms;
+}
+
 // Eliminations: the goal is a part of an available line.
 int ProofSearch::byExtraction(const FormulaText& goal, int depth) {
-    std::vector<FormulaText> terms = termsOf(goal);
-    if (terms.empty()) terms.push_back("S");  // a quantification that binds nothing
+    const std::vector<FormulaText> terms = instantiationTerms(goal);
     for (int i = w_.lineCount() - 1; i >= 0; --i) {
         if (!w_.isAvailable(i) || !reaches(w_.formula(i), goal, terms)) continue;
         const WorkSheet::Mark start = w_.mark();
@@ -190,9 +205,7 @@ int ProofSearch::extract(int line, const FormulaText& goal, const std::vector<Fo
 
 int ProofSearch::reach(const Part& part, int depth) {
     if (const int line = w_.findAvailable(part.formula); line >= 0) return line;
-    std::vector<FormulaText> terms = termsOf(part.formula);
-    if (terms.empty()) terms.push_back("S");
-    return extract(part.source, part.formula, terms, depth);
+    return extract(part.source, part.formula, instantiationTerms(part.formula), depth);
 }
 
 int ProofSearch::byIdentityIntroduction(const FormulaText& goal, int) {
@@ -250,10 +263,15 @@ int ProofSearch::byIntroduction(const FormulaText& goal, int depth) {
             return w_.enter(Also, goal, "KE", first, second, NoLine, Idea::KE);
         }
         case 'b': {
+            const int first = w_.lineCount();
             const int forth = prove(joined(left, 's', right), depth - 1);
             const int back = forth < 0 ? -1 : prove(joined(right, 's', left), depth - 1);
             if (back < 0) return -1;
-            return w_.enter(Also, goal, "BE", forth, back, NoLine, Idea::BE);
+            const int line = w_.enter(Also, goal, "BE", forth, back, NoLine, Idea::BE);
+            // The first step of the plan says where both directions lead.
+            if (line >= 0 && forth >= first && w_.note(first).idea == Idea::AssumeAntecedent)
+                w_.setIdea(first, Idea::AssumeFirstDirection);
+            return line;
         }
         case 'n': {
             const int assumption =
@@ -367,9 +385,80 @@ int ProofSearch::byChoice(const FormulaText& goal, int depth) {
             if (line >= 0) return line;
         }
         w_.undo(start);
+        if (w_.spent()) return -1;
+    }
+    for (const FormulaText& t : closedWitnesses(goal)) {
+        if (const int line = byDetour(goal, t, depth); line >= 0) return line;
+        w_.undo(start);
         if (w_.spent()) break;
     }
     return -1;
+}
+
+// PE needs a parameter. For a constant or a closed term t: were there nothing, then for a
+// fresh parameter not its instance (NE), so for everything not (UE), so not for t (UB); the
+// instance for t contradicts that (NE, NB).
+int ProofSearch::byDetour(const FormulaText& goal, const FormulaText& t, int depth) {
+    const FormulaText parameter = freshParameter(goal);
+    if (parameter.empty() || goal.size() < 3) return -1;
+    const FormulaText wanted = instanceOf(goal, t);
+    if (wanted.empty()) return -1;
+    const int opposite =
+        w_.enter(Waere, negated(goal), "AR", NoLine, NoLine, NoLine, Idea::AssumeOpposite);
+    if (opposite < 0) return -1;
+    const FormulaText some = instanceOf(goal, parameter);
+    const int instance =
+        w_.enter(Waere, some, "AR", NoLine, NoLine, NoLine, Idea::AssumeWitnessToRefute);
+    const int introduced =
+        instance < 0 ? -1 : w_.enter(Also, goal, "PE", instance, NoLine, NoLine, Idea::PE);
+    const Contradiction first =
+        introduced < 0 ? Contradiction{} : inSection(instance, introduced, opposite);
+    const int denied = first.last < 0 ? -1
+                                      : w_.enter(Also, negated(some), "NE", instance, first.last,
+                                                 NoLine, Idea::NE, first.partner);
+    const FormulaText universal = "Q" + goal.substr(1, 1) + negated(rightPart(goal));
+    const int none =
+        denied < 0 ? -1 : w_.enter(Also, universal, "UE", denied, NoLine, NoLine, Idea::UE);
+    const int notForT =
+        none < 0 ? -1 : w_.enter(Also, negated(wanted), "UB", none, NoLine, NoLine, Idea::UB);
+    const int forT = notForT < 0 ? -1 : prove(wanted, depth - 1);
+    const Contradiction second = forT < 0 ? Contradiction{} : inSection(opposite, forT, notForT);
+    const int doubled = second.last < 0 ? -1
+                                        : w_.enter(Also, negated(negated(goal)), "NE", opposite,
+                                                   second.last, NoLine, Idea::NE, second.partner);
+    return doubled < 0 ? -1 : w_.enter(Also, goal, "NB", doubled, NoLine, NoLine, Idea::NB);
+}
+
+// Terms PE cannot take directly: constants, and closed function terms of the goal and the
+// available lines, those with a bound variable completed with the known terms. A few only.
+std::vector<FormulaText> ProofSearch::closedWitnesses(const FormulaText& goal) const {
+    constexpr std::size_t MostWitnesses = 6;
+    const std::vector<FormulaText> known = knownTerms(goal);
+    std::vector<FormulaText> witnesses;
+    auto add = [&](const FormulaText& t) {
+        if (witnesses.size() < MostWitnesses && !t.empty() && !isParameterLetter(t[0]) &&
+            std::find(witnesses.begin(), witnesses.end(), t) == witnesses.end())
+            witnesses.push_back(t);
+    };
+    auto fromFormula = [&](const FormulaText& f) {
+        for (const FormulaText& term : functionTerms(f)) {
+            const std::vector<char> variables = boundVariablesIn(term);
+            if (variables.empty()) {
+                add(term);
+            } else if (variables.size() == 1) {
+                for (const FormulaText& k : known) {
+                    FormulaText filled;
+                    for (char c : term) filled += c == variables[0] ? k : FormulaText(1, c);
+                    add(filled);
+                }
+            }
+        }
+    };
+    fromFormula(goal);
+    for (int i = w_.lineCount() - 1; i >= 0; --i)
+        if (w_.isAvailable(i)) fromFormula(w_.formula(i));
+    for (const FormulaText& t : known) add(t);
+    return witnesses;
 }
 
 // The indirect proof: the opposite of the goal leads to a contradiction.

@@ -44,6 +44,8 @@ class ProofSearch {
     int byCases(const FormulaText& goal, int depth);
     int byChoice(const FormulaText& goal, int depth);
     int byReductio(const FormulaText& goal, int depth);
+    int byDetour(const FormulaText& goal, const FormulaText& witness, int depth);
+    std::vector<FormulaText> closedWitnesses(const FormulaText& goal) const;
 
     int extract(int line, const FormulaText& goal, const std::vector<FormulaText>& terms,
                 int depth);
@@ -57,6 +59,7 @@ class ProofSearch {
     bool reaches(const FormulaText& f, const FormulaText& goal,
                  const std::vector<FormulaText>& terms) const;
     std::vector<FormulaText> knownTerms(const FormulaText& goal) const;
+    static std::vector<FormulaText> instantiationTerms(const FormulaText& goal);
     std::vector<Part> parts(const FormulaText& goal) const;
     FormulaText freshParameter(
         const FormulaText& goal) const;  // absent from every line; "" if none

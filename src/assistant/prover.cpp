@@ -1,10 +1,13 @@
 #include "assistant/prover.h"
 
+#include <limits>
+
 #include "assistant/continuation_plan.h"
 #include "assistant/counterexample.h"
 #include "assistant/proof_search.h"
 #include "assistant/pruning.h"
 #include "assistant/replay.h"
+#include "assistant/truth_table_proof.h"
 #include "assistant/work_sheet.h"
 #include "formula/analysis.h"
 #include "formula/kinds.h"
@@ -59,6 +62,31 @@ std::optional<std::vector<ProofStep>> findContinuation(const ProofSheet& sheet,
             work.undo(start);
         }
     }
+    if (stop.reached()) return std::nullopt;
+    return findTruthTableProof(sheet, stop);
+}
+
+std::optional<std::vector<ProofStep>> findTruthTableProof(const ProofSheet& sheet,
+                                                          const SearchStop& stop) {
+    if (!isStatementSheet(sheet) || !isPropositionalSchema(sheet.lines[0].formula) ||
+        falsifyingAssignment(sheet.lines[0].formula))
+        return std::nullopt;
+    // An instance of a law over a few long parts: the law's proof with the parts put in.
+    if (sheet.lineCount == 1)
+        if (const auto abstraction = assistant::abstractionOf(sheet.lines[0].formula))
+            if (const auto law = findContinuation(statementSheet(abstraction->law), stop)) {
+                std::vector<ProofStep> steps = *law;
+                for (ProofStep& step : steps)
+                    step.line.formula =
+                        assistant::instantiated(step.line.formula, abstraction->parts);
+                if (assistant::stepsCompleteProof(sheet, steps)) return steps;
+            }
+    if (stop.reached()) return std::nullopt;
+    // Bounded by the sheet: the cases never take a line back, and each search inside them has
+    // a work bound of its own.
+    assistant::WorkSheet work(sheet, std::numeric_limits<long>::max() / 2, stop);
+    assistant::ProofSearch search(work);
+    if (assistant::continueByTruthTable(work, search, StepBudget)) return verified(sheet, work);
     return std::nullopt;
 }
 

@@ -25,6 +25,12 @@ struct ProofStep {
 std::optional<std::vector<ProofStep>> findContinuation(const ProofSheet& sheet,
                                                        const SearchStop& stop = {});
 
+// For a valid propositional statement, the continuation by cases along the truth table, which
+// the search falls back on; nothing when it does not fit the sheet, the stop is reached, or the
+// statement is no valid propositional schema.
+std::optional<std::vector<ProofStep>> findTruthTableProof(const ProofSheet& sheet,
+                                                          const SearchStop& stop = {});
+
 // A complete proof of a closed statement from an empty sheet, or nothing.
 std::optional<std::vector<ProofStep>> findProof(const FormulaText& statement);
 

@@ -9,6 +9,10 @@ const std::string& ideaText(Idea idea) {
         case Idea::AssumeAntecedent:
             return "Nimm das Antezedens an und leite das Sukzedens her; dann liefert SE die "
                    "Subjunktion."_w1252;
+        case Idea::AssumeFirstDirection:
+            return "Eine Bisubjunktion hat zwei Richtungen: Beweise erst die Subjunktion von links "
+                   "nach rechts (nimm die linke Seite an, SE), dann die von rechts nach links; BE "
+                   "verbindet beide zur Bisubjunktion."_w1252;
         case Idea::AssumeToRefute:
             return "Nimm die Formel an, deren Negation du beweisen willst, und leite einen "
                    "Widerspruch her; dann liefert NE die Negation."_w1252;
@@ -22,6 +26,14 @@ const std::string& ideaText(Idea idea) {
             return "Ersatzannahme: Nimm an, ein neuer Parameter erfülle die "
                    "Partikularquantifikation; "
                    "was ohne ihn daraus folgt, liefert PB."_w1252;
+        case Idea::AssumeWitnessToRefute:
+            return "Umweg für PE mit einem geschlossenen Term: Nimm an, ein neuer Parameter "
+                   "erfülle die Formel; der Widerspruch zur Annahme liefert mit NE seine Negation, "
+                   "UE die Allquantifikation der Negation und UB ihre Instanz für den Term."_w1252;
+        case Idea::AssumeLetter:
+            return "Fallunterscheidung nach der Wahrheitstafel: Nimm an, der Satzbuchstabe sei "
+                   "wahr, und leite einen Widerspruch her; NE liefert dann seine Negation für den "
+                   "anderen Fall."_w1252;
         case Idea::RepeatQuantification:
             return "Wiederhole die Partikularquantifikation, damit die Ersatzannahme unmittelbar "
                    "auf "

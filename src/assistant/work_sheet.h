@@ -43,6 +43,7 @@ class WorkSheet {
     int firstNewLine() const { return firstNewLine_; }
     const ProofSheet& sheet() const { return sheet_; }
     const LineNote& note(int i) const { return notes_[i]; }
+    void setIdea(int i, Idea idea) { notes_[i].idea = idea; }  // the plan is known only later
 
     // The work bound is reached, or the search was stopped from outside.
     bool spent() const { return stopped_ || steps() >= budget_; }
@@ -56,6 +57,8 @@ class WorkSheet {
         pollStop();
     }
     std::size_t contextHash() const;  // of the set of available formulas
+    // A fresh work bound of so many steps from here on, for one attempt inside a longer search.
+    void allowSteps(long more) { budget_ = steps() + more; }
 
   private:
     static constexpr std::size_t CharactersPerStep = 128;

@@ -8,86 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "assistant/finite_models.h"
 #include "formula/analysis.h"
 #include "level_formulas.h"
 
 namespace tessaro {
 namespace {
 
-// ---- An independent evaluator: two values, on the text through the analysis functions ----
-
-// A complete interpretation: the countermodel's facts, and for every entry it leaves open a
-// value drawn from the seed, so that each seed fixes the open entries another way.
-struct World {
-    int things = 1;
-    std::map<std::pair<char, std::vector<int>>, int> facts;  // things counted from 1
-    unsigned seed = 0;
-
-    int entry(char sign, const std::vector<int>& arguments, bool givesThing) const {
-        if (const auto fact = facts.find({sign, arguments}); fact != facts.end())
-            return fact->second;
-        unsigned mixed = seed * 2654435761u + static_cast<unsigned char>(sign);
-        for (int argument : arguments) mixed = mixed * 40503u + static_cast<unsigned>(argument);
-        mixed ^= mixed >> 13;
-        return givesThing ? static_cast<int>(mixed % static_cast<unsigned>(things)) + 1
-                          : static_cast<int>(mixed & 1u);
-    }
-};
-
-using Variables = std::map<char, int>;
-
-int thingOf(const FormulaText& t, const World& world, const Variables& variables) {
-    if (t.size() == 1)
-        return isVariableLetter(t[0]) ? variables.at(t[0]) : world.entry(t[0], {}, true);
-    const int p = mainSignPosition(t);
-    std::vector<int> arguments;
-    const std::vector<int> slots = isThreePlaceLetter(t[p]) ? std::vector<int>{Left, Middle, Right}
-                                   : isOnePlaceLetter(t[p]) ? std::vector<int>{Left}
-                                                            : std::vector<int>{Left, Right};
-    for (int slot : slots) arguments.push_back(thingOf(componentOf(t, p, slot), world, variables));
-    return world.entry(t[p], arguments, true);
-}
-
-bool truthOf(const FormulaText& f, const World& world, Variables variables) {
-    const int p = mainSignPosition(f);
-    const char sign = f[p];
-    const auto part = [&](int slot) { return componentOf(f, p, slot); };
-    const auto thing = [&](int slot) { return thingOf(part(slot), world, variables); };
-    switch (sign) {
-        case 'n': return !truthOf(part(Right), world, variables);
-        case 'k':
-            return truthOf(part(Left), world, variables) && truthOf(part(Right), world, variables);
-        case 'a':
-            return truthOf(part(Left), world, variables) || truthOf(part(Right), world, variables);
-        case 's':
-            return !truthOf(part(Left), world, variables) || truthOf(part(Right), world, variables);
-        case 'b':
-            return truthOf(part(Left), world, variables) == truthOf(part(Right), world, variables);
-        case '=': return thing(Left) == thing(Right);
-        case 'Q':
-        case 'q':
-            for (int value = 1; value <= world.things; ++value) {
-                variables[f[p + 1]] = value;
-                if (truthOf(part(Right), world, variables) != (sign == 'Q')) return sign == 'q';
-            }
-            return sign == 'Q';
-        default:
-            if (isThreePlaceLetter(sign))
-                return world.entry(sign, {thing(Left), thing(Middle), thing(Right)}, false) == 1;
-            if (isOnePlaceLetter(sign)) return world.entry(sign, {thing(Left)}, false) == 1;
-            return world.entry(sign, {thing(Left), thing(Right)}, false) == 1;  // R < > ~
-    }
-}
-
-World worldOf(const Countermodel& model, unsigned seed) {
-    World world{model.things, {}, seed};
-    for (const SignMeaning& sign : model.signs)
-        for (const Fact& fact : sign.facts)
-            world.facts[{sign.sign, std::vector<int>(fact.arguments.begin(),
-                                                     fact.arguments.begin() + sign.arity)}] =
-                fact.value;
-    return world;
-}
+using finite_models::falsifiableOver;
+using finite_models::truthOf;
+using finite_models::worldOf;
 
 // The model is false however its open entries are fixed (three ways), and names only things of
 // its domain and only facts of the right kind.
@@ -234,36 +164,6 @@ class StatementMaker {
 
     std::mt19937 random_;
 };
-
-// Whether some interpretation over the things falsifies the statement, trying every one (the
-// signs F, G, R, f and 0 only).
-bool falsifiableOver(int things, const FormulaText& statement) {
-    std::vector<std::pair<char, std::vector<int>>> entries;
-    std::vector<int> range;  // per entry: 2 truth values or the things
-    std::vector<int> first;  // per entry: 0 for a truth value, 1 for the first thing
-    const auto add = [&](char sign, std::vector<int> arguments, int values) {
-        entries.push_back({sign, std::move(arguments)});
-        range.push_back(values);
-        first.push_back(sign == 'f' || sign == '0' ? 1 : 0);
-    };
-    for (int a = 1; a <= things; ++a) {
-        add('F', {a}, 2);
-        add('G', {a}, 2);
-        add('f', {a}, things);
-        for (int b = 1; b <= things; ++b) add('R', {a, b}, 2);
-    }
-    add('0', {}, things);
-    std::vector<int> choice(entries.size(), 0);
-    while (true) {
-        World world{things, {}, 0};
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            world.facts[entries[i]] = choice[i] + first[i];
-        if (!truthOf(statement, world, {})) return true;
-        std::size_t i = 0;
-        while (i < choice.size() && ++choice[i] == range[i]) choice[i++] = 0;
-        if (i == choice.size()) return false;
-    }
-}
 
 TEST(countermodel, agrees_with_an_independent_evaluator_on_random_statements) {
     StatementMaker maker(20260407);

@@ -32,6 +32,41 @@ TEST_F(tessaro_prove, writes_a_derivation_file_that_tessaro_check_finds_complete
     }
 }
 
+// Tautologies the truth table settles, "there is" from a constant or a closed term, function
+// terms with identity: each proof is one tessaro-check finds complete.
+TEST_F(tessaro_prove, proves_valid_statements_the_search_alone_gave_up_on) {
+    ASSERT_TRUE(std::filesystem::exists(Checker)) << Checker << " is not built";
+    for (const char* statement : {
+             "((AsA)b(As(As((AsA)bA))))",
+             "((n((AaA)kB)b(((BbA)aA)b((BsA)aB)))aB)",
+             "(((((DbC)sA)bB)b(nCbA))b(((DbC)sA)b(Bb(nCbA))))",
+             "(F(0)sqxF(x))",
+             "(F(f(0))sqxF(x))",
+             "(E(0,1,2)sqxqyqzE(x,y,z))",
+             "(nF(f(2))sqxnF(x))",
+             "((0=0)bqx((x=0)k(x=x)))",
+             "Qxqy(y=f(x))",
+             "(Qx(f(f(x))=x)sQxqy(f(y)=x))",
+         }) {
+        const Outcome proof = run(Prover, {statement});
+        EXPECT_EQ(proof.status, 0) << statement << "\n" << proof.err;
+        file("beweis.txt", proof.out);
+        const Outcome check = run(Checker, {"beweis.txt"});
+        EXPECT_EQ(check.status, 0) << statement << "\n" << check.out;
+        EXPECT_NE(check.out.find("vollständig"), std::string::npos) << check.out;
+    }
+}
+
+// Valid, but no proof the assistant finds fits 99 lines: said so, never "bleibt offen".
+TEST_F(tessaro_prove, says_a_tautology_is_valid_where_its_proof_does_not_fit_the_sheet) {
+    const Outcome result = run({"((((AbB)bC)b(Ab(BbC)))k((AbB)b((AbC)b(BbC))))"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "tessaro-prove: Die Aussage ist allgemeingültig (die Wahrheitstafel zeigt es), aber "
+              "ihr Beweis passt nicht auf das Beweisblatt.\n");
+}
+
 TEST_F(tessaro_prove, writes_the_window_file_layout) {
     const Outcome proof = run(Prover, {"(AsA)"});
     EXPECT_EQ(proof.out,
@@ -105,6 +140,9 @@ TEST_F(tessaro_prove, answers_help_in_german_and_wants_exactly_one_formula) {
     const Outcome result = run({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out.rfind("Aufruf: tessaro-prove [--erklaeren] FORMEL\n", 0), 0u);
+    // The help names what a valid propositional statement gets instead of "aufgegeben".
+    EXPECT_NE(result.out.find("passt ihr Beweis nicht auf das Beweisblatt"), std::string::npos);
+    EXPECT_NE(result.out.find("Fallunterscheidung nach der\nWahrheitstafel"), std::string::npos);
     const std::string wrong = "tessaro-prove: genau eine Formel angeben (--help zeigt die Hilfe)\n";
     for (const Outcome& call : {run({}), run({"--erklaeren"}), run({"(AsA)", "(AsA)"})}) {
         EXPECT_EQ(call.status, 2);
