@@ -49,7 +49,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     licenceBox->setTabChangesFocus(true);
     licenceBox->setAccessibleName(QStringLiteral("Lizenztext"));
     const QFontMetrics metrics = licenceBox->fontMetrics();
-    licenceBox->setFixedSize(metrics.averageCharWidth() * 64, metrics.lineSpacing() * 10);
+    licenceBox->setMinimumWidth(metrics.averageCharWidth() * 64);
+    licenceBox->setFixedHeight(metrics.lineSpacing() * 10);
     licence->setBuddy(licenceBox);
 
     auto* icon = new QLabel;
