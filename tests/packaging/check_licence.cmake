@@ -78,10 +78,12 @@ set(allowed_urls
     "http://www.w3.org/2000/svg"
     "http://localhost:8080")
 set(allowed_mails "tessaro@example.org")
+# Of debian/ only the sources: a package build leaves its own files there.
 file(GLOB_RECURSE texts LIST_DIRECTORIES false
-     ${ROOT}/src/* ${ROOT}/web/* ${ROOT}/help/* ${ROOT}/docs/* ${ROOT}/data/* ${ROOT}/debian/*
-     ${ROOT}/scripts/*)
-list(APPEND texts ${ROOT}/README.md ${ROOT}/CMakeLists.txt)
+     ${ROOT}/src/* ${ROOT}/web/* ${ROOT}/help/* ${ROOT}/docs/* ${ROOT}/data/* ${ROOT}/scripts/*)
+foreach(file README.md CMakeLists.txt debian/control debian/changelog debian/copyright debian/rules)
+  list(APPEND texts ${ROOT}/${file})
+endforeach()
 list(FILTER texts EXCLUDE REGEX "\\.png$")
 foreach(file ${texts})
   file(READ ${file} text)
