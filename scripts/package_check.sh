@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package and treats it as a lab's machine would: installs it with apt, runs
 # the three programs from /usr/bin (the window offscreen, ended by SIGTERM after it came up),
-# checks the package with lintian and the menu entry and the AppStream metadata with their
-# validators, then removes it and checks that none of its files stayed behind.
+# checks the package with lintian, its copyright file for the licence, and the menu entry and
+# the AppStream metadata with their validators, then removes it and checks that none of its
+# files stayed behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,6 +32,16 @@ echo "package_check: apt install $deb"
 dpkg-query -L tessaro | while read -r path; do
   if [ -f "$path" ]; then echo "$path"; fi
 done > "$work/files"
+
+# The licence travels with the package: the copyright file names it for the project's files
+# and holds its text word for word as LICENSE has it.
+echo "package_check: the licence in /usr/share/doc/tessaro/copyright"
+copyright=/usr/share/doc/tessaro/copyright
+awk -v RS= '/^Files: \*\n/' "$copyright" | grep -qx 'License: Expat' ||
+  fail "$copyright does not put the project's files under the licence Expat (MIT)"
+awk -v RS= '/^License: Expat\n/' "$copyright" | tail -n +2 | sed 's/^ //; s/^\.$//' > "$work/licence"
+tail -n +5 LICENSE | diff -u - "$work/licence" ||
+  fail "$copyright does not hold the licence text of LICENSE"
 
 echo "package_check: the programs from /usr/bin"
 /usr/bin/tessaro-check --help > /dev/null

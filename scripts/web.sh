@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tessaro for the browser and serves it: the commands compiled to WebAssembly with
 # Debian's emscripten, and a static site in build-web/site/ (the page, its script and .wasm, the
-# style sheet, the help, the glyph font, the manifest, the icons and the service worker).
+# style sheet, the help, the glyph font, the manifest, the icons and the service worker, and the
+# licences of what it takes from others).
 #   scripts/web.sh           build, then serve the site at http://localhost:8080 until stopped
 #   scripts/web.sh --build   build only
 set -euo pipefail
@@ -55,9 +56,13 @@ cp web/index.html web/style.css web/tessaro.js web/search_worker.js web/print.ht
    web/manifest.webmanifest web/service_worker.js "$site/"
 cp build-web/cmake/src/web/tessaro_core.js build-web/cmake/src/web/tessaro_core.wasm "$site/"
 cp help/hilfe.html "$site/"
-# The glyph font, cut to the characters the page can show (a tenth of the whole font).
+# The glyph font, cut to the characters the page can show (26 KB of the font's 760 KB).
 /usr/bin/python3 scripts/font_subset.py /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
   "$site/DejaVuSans.woff2" "$root"
+# What the site takes from others carries its licence beside it: the font, and the runtime and
+# system libraries (libc, libc++) that emscripten compiles into tessaro_core.js and .wasm.
+cp /usr/share/doc/fonts-dejavu-core/copyright "$site/DejaVuSans-LICENSE.txt"
+cp /usr/share/doc/emscripten/copyright "$site/tessaro_core-LICENSE-emscripten.txt"
 icons=data/icons/hicolor
 cp "$icons/scalable/apps/io.github.tessaro_trainer.Tessaro.svg" "$site/icon.svg"
 for size in 64 128 256; do

@@ -1,4 +1,5 @@
-// The about box: the program's icon, name and version, closed with "OK".
+// The about box: the program's icon, name and version, its licence with the full text, closed
+// with "OK".
 #pragma once
 
 #include <QDialog>

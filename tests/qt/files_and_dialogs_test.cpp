@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +29,7 @@ class FilesAndDialogsTest : public DialogFixture {
     void closing_with_nothing_unsaved_asks_nothing();
     void closing_with_unsaved_work_asks_first();
     void about_box_opens_from_its_menu_entry_and_names_the_version();
+    void about_box_carries_the_licence_text();
 };
 
 void FilesAndDialogsTest::file_buttons_ask_with_qt_file_dialogs() {
@@ -180,7 +182,30 @@ void FilesAndDialogsTest::about_box_opens_from_its_menu_entry_and_names_the_vers
     QVERIFY(answer.seen());
     QCOMPARE(answer.className(), QStringLiteral("tessaro::CAboutDlg"));
     QVERIFY(answer.text().contains(QStringLiteral("Tessaro, Version " TESSARO_VERSION)));
+    QVERIFY(answer.text().contains(QStringLiteral("Lizenz: MIT")));
     QVERIFY(window_->isVisible());
+}
+
+// The whole licence of the source tree, word for word (the box wraps it at its own width), in
+// a box that the keyboard reaches and that nobody can type into.
+void FilesAndDialogsTest::about_box_carries_the_licence_text() {
+    QFile file(QStringLiteral(TESSARO_SOURCE_DIR "/LICENSE"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString licence = QString::fromUtf8(file.readAll());
+    QVERIFY(licence.startsWith(QStringLiteral("MIT License")));
+    QVERIFY(licence.contains(QStringLiteral("Copyright (c) 2026 Die Tessaro-Entwickler")));
+
+    CAboutDlg about;
+    auto* text = about.findChild<QPlainTextEdit*>(QStringLiteral("aboutLicenceText"));
+    QVERIFY(text);
+    QCOMPARE(text->toPlainText().simplified(), licence.simplified());
+    QCOMPARE(text->toPlainText().count(QStringLiteral("\n\n")),
+             licence.count(QStringLiteral("\n\n")));
+    QVERIFY(text->isReadOnly());
+    QVERIFY(text->focusPolicy() & Qt::TabFocus);
+    auto* caption = about.findChild<QLabel*>(QStringLiteral("aboutLicence"));
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), QStringLiteral("Lizenz: MIT"));
 }
 
 }  // namespace tessaro
