@@ -1,7 +1,8 @@
 # Fails when a file includes a header of a folder that its layer may not use. Run by the build
 # (target layering_check) and by ctest:
-#   cmake -DROOT=<source dir> "-DLAYERS=formula:;sheet:formula;..." "-DUNITS=bench:commands;..."
+#   cmake -DROOT=<source dir> "-DLAYERS=formula:|sheet:formula|..." "-DUNITS=bench:commands|..."
 #         -P check_includes.cmake
+# (the entries of both lists joined by "|" or ";")
 # LAYERS names, per folder of src/, the folders it uses directly; a folder may include its own
 # headers and those of every folder it uses directly or through others. src/<folder> and
 # tests/<folder> belong to that folder's layer.
@@ -16,6 +17,8 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT OR NOT LAYERS)
   message(FATAL_ERROR "ROOT and LAYERS are required")
 endif()
+string(REPLACE "|" ";" LAYERS "${LAYERS}")
+string(REPLACE "|" ";" UNITS "${UNITS}")
 
 # "<name>:<a>,<b>" -> name in out_name, the list a;b in out_uses.
 function(split_entry entry out_name out_uses)
