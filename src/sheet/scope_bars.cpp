@@ -20,7 +20,8 @@ std::vector<ScopeBar> scopeBars(const ProofSheet& sheet, ClosesSection closesSec
             closed.open = false;
             openBars.pop_back();
         }
-        if (isAssumption(line)) {
+        if (isAssumption(line) &&
+            line.rule == "AR") {  // on unchecked input, nothing else opens one
             openBars.push_back(bars.size());
             bars.push_back({row, row, static_cast<int>(openBars.size()) - 1, true});
         }

@@ -102,6 +102,7 @@ TEST(scope_bars, one_bar_per_assumption_section) {
 TEST(scope_bars, rows_after_the_entered_lines_count_for_nothing) {
     ProofSheet sheet = sheetOf({{"Es-gilt", "(AsA)", "Beh"}, {"Sei", "A", "AR"}});
     sheet.lines[2].performator = "Sei";
+    sheet.lines[2].rule = "AR";
     sheet.lines[3].rule = "SE";
     EXPECT_EQ(scopeBars(sheet, closingRule), (std::vector<ScopeBar>{{1, 1, 0, true}}));
     sheet.lineCount = MaxLines + 5;  // a count out of range reads no row beyond the sheet
