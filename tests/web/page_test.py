@@ -19,6 +19,7 @@ SAVE_DERIVATION, LOAD_DERIVATION, RESET = 1013, 1014, 1015
 COLLECT_SCHEMA, COLLECT_THEOREM, SCHEMAS = 1028, 1029, 1023
 GAME_MODE, LEVEL_PERCENT, LEVEL_LIST = 1020, 1036, 1030
 TEXTBOOK_GLYPHS, LATEX_EXPORT = 1051, 1054
+LOAD_LIST, STRICT_CHECK = 1017, 1050
 
 # The proof of n(AknA) that tessaro-prove writes; its "Wäre" is one byte in the file.
 NEGATION_PROOF = [
@@ -196,6 +197,51 @@ class PageTest(unittest.TestCase):
                          "wiederhergestellt werden: Sie ist unvollständig oder beschädigt.")
         self.assertEqual(page.driver.execute_script(
             "return localStorage.getItem('tessaro-sitzung-unlesbar')"), "Tessaro-Sitzung 1\r\nx")
+
+    def test_reload_gives_back_every_strict_line(self):
+        """With "Strenge Prüfung" on, the lines with "Anz" and "ZR1" pass only against the
+        collections; a reload gives them back all the same, and a second one as well."""
+        page = self.page
+        page.click(STRICT_CHECK)
+        page.pick_file(LOAD_LIST, os.path.join(HERE, "fixtures", "collections.txt"))
+        page.wait_for(lambda: page.rows(SCHEMAS), "the loaded collections")
+        self.enter_lines([
+            ("Es-gilt", "(F(1)sF(1))", "Beh", ()),
+            ("Da", "Qx(x=x)", "Anz", ()),
+            ("Also", "(F(1)sF(1))", "ZR1", ()),
+        ])
+        self.assertIn("Glückwunsch", page.text(MESSAGE))
+        shown = self.sheet_shown()
+        self.assertEqual(len(shown), 3)
+
+        for _ in range(2):
+            page.reload()
+            self.assertIsNone(page.notice())
+            self.assertTrue(page.element(STRICT_CHECK).is_selected())
+            self.assertEqual(self.sheet_shown(), shown)
+            self.assertFalse(page.shown(ERROR_LABEL))
+
+    def test_stored_work_that_does_not_come_back_in_full_is_kept_aside_with_a_notice(self):
+        derivation = ("2\r\n0\r\nEs-gilt\r\n(F(1)sF(1))\r\nBeh\r\n100\r\n100\r\n100\r\n"
+                      "1\r\nDa\r\nQx(x=x)\r\nAnz\r\n100\r\n100\r\n100\r\n")
+        lists = "0\r\n0\r\n1\r\n0\r\n"
+        session = ("Tessaro-Sitzung 1\r\n1 0 0 1 0 0\r\n" + "\r\n" * 7 + str(len(derivation)) +
+                   "\r\n" + derivation + str(len(lists)) + "\r\n" + lists)
+        page = self.page
+        page.driver.execute_script(
+            "localStorage.setItem('tessaro-einstellungen', 'strenge-pruefung=1\\n');"
+            "localStorage.setItem('tessaro-sitzung', arguments[0])", session)
+        page.reload()
+        page.wait_for(page.notice, "the notice")
+        self.assertEqual(page.notice(),
+                         "Zeile 1 der letzten Sitzung wird nicht zugelassen und steht zur "
+                         "Korrektur in den Eingabefeldern. Weitere Zeilen enthielt sie nicht. "
+                         "Die ganze Sitzung bleibt unverändert in der Datei "
+                         "„tessaro-sitzung-beiseite“ erhalten.")
+        self.assertEqual(page.driver.execute_script(
+            "return localStorage.getItem('tessaro-sitzung-beiseite')"), session)
+        self.assertEqual(len(page.rows(FORMULAS)), 1)
+        self.assertTrue(page.shown(ERROR_LABEL))
 
     def test_a_game_round_proves_collects_and_counts(self):
         page = self.page
