@@ -5,7 +5,7 @@
 #include "commands/input_aids.h"
 #include "commands/sheet_view.h"
 #include "commands/tessaro_state.h"
-#include "commands/window_data.h"
+#include "commands/typed_line.h"
 #include "formula/codepage.h"
 #include "proof/line_check.h"
 #include "sheet/performators.h"
@@ -75,13 +75,13 @@ void deleteLine(TessaroState& state) {
         row.message.clear();
     }
 
-    readWindowData(window);
-    window.data.performator = windows1252ToUtf16(row.performator);
-    window.data.formula = windows1252ToUtf16(row.formula);
-    window.data.rule = windows1252ToUtf16(row.rule);
+    window.setText(ids::Performator, windows1252ToUtf16(row.performator));
+    window.setText(ids::Formula, windows1252ToUtf16(row.formula));
+    window.setText(ids::Rule, windows1252ToUtf16(row.rule));
+    tidyApplicationLines(window);
     for (std::size_t slot = 0; slot < ids::ApplicationLines.size(); ++slot)
         if (row.applicationLines[slot] != NoLine)
-            window.data.applicationLines[slot] = row.applicationLines[slot];
+            showApplicationLine(window, slot, row.applicationLines[slot]);
     window.setText(ids::Message, windows1252ToUtf16(row.message));
     window.show(ids::ErrorLabel, !allPassed);
 
@@ -89,7 +89,6 @@ void deleteLine(TessaroState& state) {
     showSheetColumns(window, sheet, under);
     window.hide(ids::CollectSchemaButton);
     window.hide(ids::CollectTheoremButton);
-    writeWindowData(window);
     // The rule field may have held this rule already and then sent no change notification;
     // the fields it closes must close all the same.
     watchRuleField(state);
