@@ -1,6 +1,5 @@
 #include "commands/hint_search.h"
 
-#include <atomic>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -47,16 +46,13 @@ bool takeAnswer(const HintAnswer& answer, const ProofSheet& sheet, HintPlan& pla
 
 }  // namespace
 
-HintAnswer runHintSearch(const HintJob& job, std::stop_token stop) {
+HintAnswer runHintSearch(const HintJob& job, const std::atomic<bool>* stopped) {
     const std::optional<ProofSheet> sheet = sheetOfHintJob(job);
     if (!sheet) return verdictAnswer(searchGaveUpText());
-    // The search polls a flag of its own; a stop request sets it from whichever thread asks.
-    std::atomic<bool> stopped{false};
-    const std::stop_callback onStop(stop, [&stopped] { stopped.store(true); });
-    const SearchStop bounds{&stopped, std::chrono::steady_clock::now() + WindowTimeBound};
+    const SearchStop bounds{stopped, std::chrono::steady_clock::now() + WindowTimeBound};
     const std::optional<std::vector<ProofStep>> continuation = findContinuation(*sheet, bounds);
     // Nobody waits for the answer of a stopped search: no countermodel search after it.
-    if (stopped.load()) return HintAnswer{};
+    if (stopped != nullptr && stopped->load()) return HintAnswer{};
     if (!continuation) return verdictAnswer(noProofText(sheet->lines[0].formula));
     if (continuation->empty()) return verdictAnswer(command_texts::ProofAlreadyComplete);
     return HintAnswer{*continuation, {}};

@@ -4,7 +4,7 @@
 // While it runs, "Tipp" says so, and a second press stops it.
 #pragma once
 
-#include <stop_token>
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -15,8 +15,9 @@ namespace tessaro {
 struct TessaroState;
 
 // The search a front end runs: the job's sheet continued within the work bound and one
-// second, ended early once a stop is requested. Needs no state, so it runs on any thread.
-HintAnswer runHintSearch(const HintJob& job, std::stop_token stop = {});
+// second, ended early once `stopped` becomes true (the Qt window's threads set it from their
+// stop tokens). Needs no state, so it runs on any thread.
+HintAnswer runHintSearch(const HintJob& job, const std::atomic<bool>* stopped = nullptr);
 // The same between the text forms, for a search in another module (the page's Web Worker).
 // A text that is no job gets the answer of a search that gave up.
 std::string runHintSearchText(std::string_view job);

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 #include <algorithm>
+#include <atomic>
+#include <stop_token>
 #include <utility>
 
 #include "commands/hint_search.h"
@@ -20,7 +22,10 @@ void SearchRunner::start(int id, HintJob job) {
     running_.push_back({key, std::jthread()});
     running_.back().thread =
         std::jthread([this, key, id, job = std::move(job)](std::stop_token stop) {
-            HintAnswer answer = runHintSearch(job, stop);
+            // The search polls a flag; a stop request sets it from whichever thread asks.
+            std::atomic<bool> stopped{false};
+            const std::stop_callback onStop(stop, [&stopped] { stopped.store(true); });
+            HintAnswer answer = runHintSearch(job, &stopped);
             QMetaObject::invokeMethod(
                 this, [this, key, id, answer = std::move(answer)] { finish(key, id, answer); },
                 Qt::QueuedConnection);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <stop_token>
+#include <atomic>
 
 #include "commands/model_driver.h"
 #include "files/derivation_file.h"
@@ -108,9 +108,8 @@ TEST(hint_search, a_cancelled_search_gives_up_instead_of_proving) {
     TessaroState state;
     enter(state, "Es-gilt", "(((AbB)k(CbD))s((AbC)b(BbD)))", "Beh");
     const SearchRequest request = pressForSearch(state);
-    std::stop_source stop;
-    stop.request_stop();
-    answer(state, request, runHintSearch(request.job, stop.get_token()));
+    const std::atomic<bool> stopped{true};
+    answer(state, request, runHintSearch(request.job, &stopped));
     EXPECT_EQ(shown(state, ids::Comment), GaveUp);
     EXPECT_EQ(shown(state, ids::HintButton), "Tipp");
 }
