@@ -115,7 +115,7 @@ void Layout::styleControls() {
         button->setText(wrapCaption(QString::fromStdU16String(model_.text(id)),
                                     button->fontMetrics(), button->width() - 12));
         button->setFixedHeight(button->sizeHint().height() +
-                               button->window_->fontMetrics().lineSpacing() / 2);
+                               button->fontMetrics().lineSpacing() / 2);
     }
     control(ids::Performator)->setFixedWidth(80);
     control(ids::Rule)->setFixedWidth(50);

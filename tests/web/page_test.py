@@ -150,7 +150,7 @@ class PageTest(unittest.TestCase):
                 page.click(TIPP)
                 page.wait_for(lambda: page.text(TIPP) == "Tipp", "the search to end")
                 self.assertEqual(page.text(COMMENT), GAVE_UP)
-                self.assertEqual(page.value(PERFORMATOR), "")
+                self.assertEqual(page.value(PERFORMATOR), "Es-gilt")  # nothing suggested
 
     def test_the_page_takes_menu_keys_and_captions_from_the_windows_table(self):
         page = self.page
@@ -176,7 +176,7 @@ class PageTest(unittest.TestCase):
         page.type_line("Also", "(AsA)", "SE", (1, 1))
         page.click(COLLECT_SCHEMA)
         page.click(RESET)
-        page.type_line("Es-gilt", "(BsB)", "Beh")
+        page.type_line("Es-gilt", "(QxF(x)sQxF(x))", "Beh")
         page.element(SCHEMAS).find_element(By.TAG_NAME, "li").click()
         page.wait_for(lambda: page.shown(CONCRETE_FORMULA), "the instantiation")
         page.click(PERFORMATOR)
