@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <atomic>
 
 #include "commands/model_driver.h"
 #include "files/derivation_file.h"
