@@ -86,15 +86,18 @@ TEST(hint_job, a_text_that_is_no_job_or_answer_is_refused) {
         "%4",
         "%GG",
         "J",
-        "X%0A1%09Sei%09A%09AR%09100%09100%09100",
-        "J%0A1%09Sei%09A%09AR%09100%09100",                // a field missing
-        "J%0A2%09Sei%09A%09AR%09100%09100%09100",          // availability neither 1 nor 0
-        "J%0A1%09Sei%09A%09AR%09100%09100%0999999999999",  // beyond int
-        "J%0A1%09Sei%09A%09AR%09100%09x%09100",
+        "J|",
+        "X|1 Sei A AR 100 100 100",
+        "J|1 Sei A AR 100 100",              // a field missing
+        "J|1 Sei A AR 100 100 100 ",         // one too many
+        "J|2 Sei A AR 100 100 100",          // availability neither 1 nor 0
+        "J|1 Sei A AR 100 100 99999999999",  // beyond int
+        "J|1 Sei A AR 100 x 100",
+        "J|1 Sei %4 AR 100 100 100",  // a broken escape
     };
     for (const char* text : notJobs) EXPECT_FALSE(readHintJob(text).has_value()) << text;
     std::string tooLong = "J";
-    for (int row = 0; row <= MaxLines; ++row) tooLong += "%0A1%09Sei%09A%09AR%09100%09100%09100";
+    for (int row = 0; row <= MaxLines; ++row) tooLong += "|1 Sei A AR 100 100 100";
     EXPECT_FALSE(readHintJob(tooLong).has_value());
 
     const char* const notAnswers[] = {
@@ -104,9 +107,10 @@ TEST(hint_job, a_text_that_is_no_job_or_answer_is_refused) {
         "%GG",
         "X",
         "S",
-        "S%0Aa%09b",
-        "S%0ASei%09A%09AR%09100%09100%099999%09idee",  // cites no row of a sheet
-        "S%0ASei%09A%09AR%09-1%09100%09100%09idee",
+        "S|a b",
+        "V%G1",
+        "S|Sei A AR 100 100 9999 idee",  // cites no row of a sheet
+        "S|Sei A AR -1 100 100 idee",
     };
     for (const char* text : notAnswers) EXPECT_FALSE(readHintAnswer(text).has_value()) << text;
 }
