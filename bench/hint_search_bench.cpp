@@ -19,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 const FormulaText LongSearch = "((QxQyQzQuQvQwQrQcQdQjQlQm((x=y)k(z=u))k((1=2)k(3=4)))s(5=6))";
 
 void BM_StoppedSearchEnds(benchmark::State& state) {
-    const std::string job = hintSearchJob(statementSheet(LongSearch));
+    const HintJob job = hintJobOf(statementSheet(LongSearch));
     for (auto _ : state) {
         std::atomic<bool> cancelled{false};
         std::thread search([&] { benchmark::DoNotOptimize(runHintSearch(job, &cancelled)); });

@@ -5,6 +5,14 @@ import createTessaroCore from './tessaro_core.js';
 const core = createTessaroCore();
 
 self.addEventListener('message', async ({data}) => {
-  const module = await core;
-  self.postMessage({id: data.id, answer: module.runHintSearch(data.job)});
+  let answer;
+  try {
+    const module = await core;
+    answer = module.runHintSearch(data.job);
+  } catch (error) {
+    // Thrown again outside the promise, so that the page hears it as the worker's error.
+    setTimeout(() => { throw error; });
+    return;
+  }
+  self.postMessage({id: data.id, answer});
 });

@@ -6,23 +6,18 @@ import createTessaroCore from './tessaro_core.js';
 const RecoveryKey = 'tessaro-sitzung';   // the work, as the recovery file's bytes
 const SettingsKey = 'tessaro-einstellungen';
 
-// Commands the window offers as menu entries rather than as buttons of its own: shown always,
-// enabled as the model says.
-const MenuEntries = new Set([1047, 1048, 1052]);
-const FormulaList = 1000;
-const NumberList = 1010;
-const ConcreteFormula = 1039;
-const CancelInstantiation = 1049;
-
 let core = null;      // the module
 let win = null;       // its WebWindow
-let keyTable = [];    // [{id, key}] from the module's key table
+let behaviour = null; // the window's behaviour table (keys, menu, integer fields, captions)
+let menuOnly = new Set();  // controls the menu stands for: shown always, enabled as the model says
+let integerField = null;   // what an integer field takes
 const models = new Map();  // control id -> the control as last mirrored
 const shownRows = new Map();  // list id -> the rows' texts as last drawn
 let syncing = false;  // the page itself is writing the elements: nothing it causes is an event
 let lastRecovery = null;
 let lastSettings = null;
 let searchWorker = null;
+let searchId = 0;     // the search the worker runs
 const noticeQueue = [];
 
 const element = (id) => document.getElementById('id' + id);
@@ -111,7 +106,7 @@ function mirror(update) {
 }
 
 function mirrorControl(el, c) {
-  const shown = c.visible || MenuEntries.has(c.id);
+  const shown = c.visible || menuOnly.has(c.id);
   switch (c.kind) {
     case 'static':
       if (el.textContent !== c.text) el.textContent = c.text;
@@ -161,9 +156,8 @@ function mirrorField(el, c) {
   if (list && list.dataset.shown !== JSON.stringify(c.completions)) {
     list.replaceChildren(...c.completions.map((completion) => {
       const option = document.createElement('option');
-      // The code goes into the field; the list shows it with the rule's name.
-      option.value = completion.split(' ')[0];
-      option.label = completion;
+      option.value = completion.inserted;
+      option.label = completion.shown;
       return option;
     }));
     list.dataset.shown = JSON.stringify(c.completions);
@@ -303,6 +297,7 @@ function printDocument(html) {
 
 function startSearch({id, job}) {
   if (!searchWorker) searchWorker = newSearchWorker();
+  searchId = id;
   searchWorker.postMessage({id, job});
 }
 
@@ -314,9 +309,15 @@ function stopSearch() {
 function newSearchWorker() {
   const worker = new Worker('search_worker.js', {type: 'module'});
   worker.addEventListener('message', ({data}) => {
-    win.finishSearch(data.id, data.answer);
-    afterEvent();
+    if (win.finishSearch(data.id, data.answer)) afterEvent();
   });
+  // A worker that breaks down, or an answer that cannot be read, ends the search unanswered.
+  const broken = () => {
+    if (searchWorker === worker) stopSearch();
+    if (win.searchFailed(searchId)) afterEvent();
+  };
+  worker.addEventListener('error', broken);
+  worker.addEventListener('messageerror', broken);
   return worker;
 }
 
@@ -367,11 +368,15 @@ function persist() {
 // ------------------------------------------------------------------------------------------
 // Keys
 
-// A key event in the portable form of the key table: "Ctrl+Shift+Z", "Ctrl+Return", "F1".
+// A key event in the portable form of the key tables: "Ctrl+Shift+Z", "Ctrl+Return", "F1",
+// "Esc".
+const PortableNames = {Escape: 'Esc', Insert: 'Ins'};
+
 function keyName(event) {
   let key = event.key;
   if (key === 'Enter') key = event.location === KeyboardEvent.DOM_KEY_LOCATION_NUMPAD ? 'Enter' : 'Return';
   else if (key.length === 1) key = key.toUpperCase();
+  else key = PortableNames[key] ?? key;
   const parts = [];
   if (event.ctrlKey || event.metaKey) parts.push('Ctrl');
   if (event.shiftKey) parts.push('Shift');
@@ -383,30 +388,25 @@ function keyName(event) {
 function keyDown(event) {
   if (document.querySelector('dialog[open]')) return;  // a dialog has the keys
   const name = keyName(event);
-  const entry = keyTable.find((candidate) => candidate.key === name);
+  const entry = behaviour.keys.find((candidate) => candidate.key === name);
   if (entry) {
     event.preventDefault();
     const control = models.get(entry.id);
     // A key clicks its button as the mouse does: a button that is hidden or disabled takes
     // none. The menu entries are always there.
-    if (control && control.enabled && (control.visible || MenuEntries.has(entry.id))) {
+    if (control && control.enabled && (control.visible || menuOnly.has(entry.id))) {
       forwardClick(entry.id);
     }
     return;
   }
   const focused = focusedControl();
-  if (name === 'Return' || name === 'Enter') {
-    // Return moves on like Tab; only the "Enter" button (or its keys) enters a line.
+  const rule = behaviour.focusKeys.find(
+    (candidate) => candidate.key === name && (candidate.focus === focused || candidate.focus === 0));
+  if (rule && rule.action !== 'nothing') {
     event.preventDefault();
-    focusNext();
-  } else if (name === 'Escape' && focused === ConcreteFormula) {
-    event.preventDefault();
-    forwardClick(CancelInstantiation);
-  } else if ((name === 'Ctrl+C') && focused === FormulaList) {
-    // Copying a proof line is the commands' business: the row shows display glyphs that may
-    // not read back as the formula.
-    event.preventDefault();
-    forwardEvent(FormulaList, core.Event.Copy);
+    if (rule.action === 'moveOn') focusNext();
+    else if (rule.action === 'click') forwardClick(rule.target);
+    else if (rule.action === 'copy') forwardEvent(focused, core.Event.Copy);
   } else if (isListKey(name) && models.get(focused)?.kind.match(/list|combo/)) {
     event.preventDefault();
     moveInList(focused, name);
@@ -462,11 +462,13 @@ function connectControls() {
         el.addEventListener('input', () => { if (!syncing) forwardText(id, el.value); });
         break;
       case 'integer':
-        // As an integer field: a sign and digits only; anything else typed is refused, and the
+        // What the table lets an integer field take; anything else typed is refused, and the
         // field shows what it showed before.
+        el.maxLength = integerField.maxLength;
+        el.inputMode = 'numeric';
         el.addEventListener('input', () => {
           if (syncing) return;
-          if (/^-?[0-9]*$/.test(el.value)) forwardText(id, el.value);
+          if (integerField.pattern.test(el.value)) forwardText(id, el.value);
           else el.value = models.get(id).text;
         });
         break;
@@ -488,21 +490,55 @@ function connectControls() {
         break;
     }
   }
-  element(NumberList).addEventListener('focus', () => {
-    if (!syncing) forwardEvent(NumberList, core.Event.FocusReceived);
-  });
+  for (const id of behaviour.focusEvents) {
+    element(id).addEventListener('focus', () => {
+      if (!syncing) forwardEvent(id, core.Event.FocusReceived);
+    });
+  }
   document.addEventListener('keydown', keyDown);
   document.getElementById('file-picker').addEventListener('change', filePicked);
   document.getElementById('notice').addEventListener('close', showNextNotice);
-  document.getElementById('about-button').addEventListener('click', () => {
-    document.getElementById('about').showModal();
-  });
+}
+
+// The menu's entries, last in tab order: one button per control the menu stands for, and the
+// about box. A setting the menu only repeats is in view on the page anyway.
+function createMenu() {
+  const menu = document.getElementById('menu');
+  for (const entry of behaviour.menu) {
+    if (entry.id < 0 || entry.repeatsControlInView) continue;
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'menu-entry';
+    if (entry.id === 0) {
+      button.id = 'about-button';
+      button.textContent = entry.caption;
+      button.addEventListener('click', () => document.getElementById('about').showModal());
+    } else {
+      button.id = 'id' + entry.id;
+      menuOnly.add(entry.id);
+    }
+    menu.append(button);
+  }
+}
+
+// The captions that belong to no control.
+function showCaptions() {
+  for (const el of document.querySelectorAll('[data-caption]')) {
+    el.textContent = behaviour.captions[el.dataset.caption] ?? '';
+  }
+  document.title = behaviour.captions.window;
 }
 
 async function start() {
   core = await createTessaroCore();
   win = new core.WebWindow();
-  keyTable = JSON.parse(core.controlKeys());
+  behaviour = JSON.parse(core.windowBehaviour());
+  integerField = {
+    pattern: new RegExp('^(?:' + behaviour.integerField.pattern + ')$'),
+    maxLength: behaviour.integerField.maxLength,
+  };
+  createMenu();
+  showCaptions();
   const settings = localStorage.getItem(SettingsKey) ?? '';
   const recovery = localStorage.getItem(RecoveryKey) ?? '';
   const keptAside = win.restore(settings, textToBytes(recovery));

@@ -66,6 +66,11 @@ inline std::u16string derivationRowRefused(const std::filesystem::path& path, in
                                  after);
 }
 
+// ---- Closing the window ----
+
+inline const std::string& UnsavedWorkQuestion =
+    "Der Beweis oder die Sammlungen enthalten ungespeicherte Änderungen. Trotzdem beenden?"_w1252;
+
 // ---- The recovery file ----
 
 inline const std::string& RecoveryQuestion =

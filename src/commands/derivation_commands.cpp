@@ -7,7 +7,7 @@
 #include "commands/sheet_view.h"
 #include "commands/strict_checking.h"
 #include "commands/tessaro_state.h"
-#include "commands/window_data.h"
+#include "commands/typed_line.h"
 #include "files/derivation_file.h"
 #include "files/file_texts.h"
 #include "files/text_file.h"
@@ -36,14 +36,14 @@ ReplayOutcome enterRows(TessaroState& state, const DerivationRows& rows) {
 // its message and "FEHLER:". Every citation goes into its field; the fields the rule opens,
 // which Enter reads, show an unused slot too, so that the line is entered as the file holds it.
 void waitInFields(ControlModel& window, const ProofLine& line, const std::string& message) {
-    window.data.performator = windows1252ToUtf16(line.performator);
-    window.data.formula = windows1252ToUtf16(line.formula);
-    window.data.rule = windows1252ToUtf16(line.rule);
+    window.setText(ids::Performator, windows1252ToUtf16(line.performator));
+    window.setText(ids::Formula, windows1252ToUtf16(line.formula));
+    window.setText(ids::Rule, windows1252ToUtf16(line.rule));
     const Rule* rule = findRule(line.rule);
     const int open = rule != nullptr ? rule->citedFields : 0;
     for (int slot = 0; slot < static_cast<int>(ids::ApplicationLines.size()); ++slot)
         if (slot < open || line.applicationLines[slot] != NoLine)
-            window.data.applicationLines[slot] = line.applicationLines[slot];
+            showApplicationLine(window, slot, line.applicationLines[slot]);
     window.setText(ids::Message, windows1252ToUtf16(message));
     window.show(ids::ErrorLabel);
     window.setFocus(ids::Performator);
@@ -82,8 +82,8 @@ void loadDerivation(TessaroState& state) {
     window.show(ids::CollectSchemaButton, entered.completes && schema);
     window.show(ids::CollectTheoremButton, entered.completes && !schema);
 
-    readWindowData(window);
-    window.data.comment.clear();  // it spoke of the proof that is gone
+    window.setText(ids::Comment, u"");  // it spoke of the proof that is gone
+    tidyApplicationLines(window);
     if (entered.refusal) {
         const int row = entered.refusal->row;
         waitInFields(window, reading.content[row], entered.refusal->verdict.message);
@@ -91,13 +91,10 @@ void loadDerivation(TessaroState& state) {
         state.notices.push_back(command_texts::derivationRowRefused(
             *path, row, later, entered.refusal->verdict.message));
     } else {
-        window.data.performator.clear();
-        window.data.formula.clear();
-        window.data.rule.clear();
+        for (int field : {ids::Performator, ids::Formula, ids::Rule}) window.setText(field, u"");
         window.setText(ids::Message, u"");
         window.hide(ids::ErrorLabel);
     }
-    writeWindowData(window);
     rememberFile(state, FileKind::Derivation, *path);
     state.proofUnsaved = false;
 }

@@ -1,6 +1,7 @@
 #include "commands/event_table.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "commands/collect.h"
 #include "commands/derivation_commands.h"
@@ -10,6 +11,7 @@
 #include "commands/game_mode.h"
 #include "commands/help_topic.h"
 #include "commands/hint_button.h"
+#include "commands/hint_search.h"
 #include "commands/input_aids.h"
 #include "commands/instantiation.h"
 #include "commands/line_deletion.h"
@@ -80,10 +82,13 @@ bool dispatch(TessaroState& state, int controlId, Event event) {
     const Handler handler = handlerOf(controlId, event);
     if (!handler) return false;
     state.history.beginCommand(state);
+    const bool outerCommand = !std::exchange(state.commandRunning, true);
     handler(state);
     settle(state);
+    if (outerCommand) state.commandRunning = false;
     state.history.endCommand(state);  // a step when the work changed
     keepRecoveryFile(state);
+    if (outerCommand) deliverHeldHintAnswer(state);  // a Tipp answer that came meanwhile
     return true;
 }
 

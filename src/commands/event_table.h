@@ -22,8 +22,8 @@ struct EventEntry {
 std::span<const EventEntry> eventTable();
 
 // Runs the event's handler, then settles; a change of the work becomes an undo step and goes
-// into the recovery file. False: the table lists no handler, the event is ignored and nothing
-// runs.
+// into the recovery file. A Tipp answer that came while the handler ran is delivered after it.
+// False: the table lists no handler, the event is ignored and nothing runs.
 bool dispatch(TessaroState& state, int controlId, Event event);
 
 // The user picked a row of a list (-1: none). A line of the proof is one row in each of the

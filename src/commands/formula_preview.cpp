@@ -12,15 +12,10 @@ namespace tessaro {
 namespace {
 
 // The field's text with its glyphs as letters, written back only when that changes it (the
-// window then keeps the caret where it was: the text keeps its length). Into the window's data
-// too, so that a handler that writes the data back without reading it first does not put the
-// glyphs back.
-std::u16string glyphsAsLetters(ControlModel& window, int field, std::u16string& dataField) {
+// window then keeps the caret where it was: the text keeps its length).
+std::u16string glyphsAsLetters(ControlModel& window, int field) {
     std::u16string letters = withGlyphsAsLetters(window.text(field));
-    if (letters != window.text(field)) {
-        window.setText(field, letters);
-        dataField = letters;
-    }
+    if (letters != window.text(field)) window.setText(field, letters);
     return letters;
 }
 
@@ -28,16 +23,12 @@ std::u16string glyphsAsLetters(ControlModel& window, int field, std::u16string& 
 
 void updateFormulaPreview(TessaroState& state) {
     ControlModel& window = state.window;
-    const std::u16string formula = glyphsAsLetters(window, ids::Formula, window.data.formula);
-    // Into the window's data too, so that a handler that writes the data back without reading
-    // it first keeps the preview of the formula it leaves in the field.
-    window.data.preview = formulaPreviewText(formula, shownGlyphs(window));
-    window.setText(ids::Preview, window.data.preview);
+    const std::u16string formula = glyphsAsLetters(window, ids::Formula);
+    window.setText(ids::Preview, formulaPreviewText(formula, shownGlyphs(window)));
 }
 
 void watchConcreteFormulaField(TessaroState& state) {
-    ControlModel& window = state.window;
-    glyphsAsLetters(window, ids::ConcreteFormula, window.data.concreteFormula);
+    glyphsAsLetters(state.window, ids::ConcreteFormula);
 }
 
 }  // namespace tessaro

@@ -1,9 +1,12 @@
 // "Tipp": the proof assistant's next line, shown in stages for the student to enter.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "assistant/hint_job.h"
 #include "sheet/proof_sheet.h"
 
 namespace tessaro {
@@ -31,6 +34,8 @@ struct HintPlan {
 
     int searchId = 0;      // the search running for the next plan; 0: none
     int lastSearchId = 0;  // so that an answer to an earlier search is never taken
+    std::optional<std::pair<int, HintAnswer>> heldAnswer;  // came while a command ran: its
+                                                           // search id and the answer
 };
 
 // One press of "Tipp". Without a plan for the sheet it starts the search away from the window

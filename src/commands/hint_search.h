@@ -8,19 +8,19 @@
 #include <string>
 #include <string_view>
 
-#include "sheet/proof_sheet.h"
+#include "assistant/hint_job.h"
 
 namespace tessaro {
 
 struct TessaroState;
 
-// The job for the sheet: its lines as the derivation file holds them.
-std::string hintSearchJob(const ProofSheet& sheet);
-
-// The search a front end runs: the sheet in the job, within the work bound and one second,
-// ended early when `cancelled` becomes true. Needs no state, so it runs on any thread. The
-// answer is printable ASCII, as is the job.
-std::string runHintSearch(std::string_view job, const std::atomic<bool>* cancelled);
+// The search a front end runs: the job's sheet continued within the work bound and one
+// second, ended early once `stopped` becomes true (the Qt window's threads set it from their
+// stop tokens). Needs no state, so it runs on any thread.
+HintAnswer runHintSearch(const HintJob& job, const std::atomic<bool>* stopped = nullptr);
+// The same between the text forms, for a search in another module (the page's Web Worker).
+// A text that is no job gets the answer of a search that gave up.
+std::string runHintSearchText(std::string_view job);
 
 // A search for the sheet as it stands: the request to the front end, and the comment line says
 // that the assistant is searching.
@@ -31,8 +31,17 @@ void startHintSearch(TessaroState& state);
 void stopHintSearch(TessaroState& state);
 
 // The answer to the search with this id: the first stage of the hint, as if the plan had been
-// there at the press. An answer to a search that was stopped or overtaken is ignored. The front
-// end settles afterwards, as after typing.
-void finishHintSearch(TessaroState& state, int id, std::string_view answer);
+// there at the press; then the window settles. An answer to a search that was stopped or
+// overtaken is ignored. An answer that comes while a command runs (a file dialog of the
+// command may let the front end's events run) waits until the command is over, and dispatch
+// delivers it then. True: the model may have changed, the front end shows it now; false: the
+// answer waits or was ignored.
+bool finishHintSearch(TessaroState& state, int id, const HintAnswer& answer);
+// An answer in its text form; a text that is no answer is taken as a search that gave up.
+bool finishHintSearch(TessaroState& state, int id, std::string_view answer);
+// The search with this id broke down without an answer: as a search that gave up.
+bool abandonHintSearch(TessaroState& state, int id);
+// The answer that waited for the command to end, if any (dispatch calls it).
+void deliverHeldHintAnswer(TessaroState& state);
 
 }  // namespace tessaro

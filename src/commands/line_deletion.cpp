@@ -4,7 +4,7 @@
 #include "commands/sheet_view.h"
 #include "commands/strict_checking.h"
 #include "commands/tessaro_state.h"
-#include "commands/window_data.h"
+#include "commands/typed_line.h"
 #include "formula/codepage.h"
 #include "proof/replay.h"
 #include "window/control_ids.h"
@@ -25,20 +25,19 @@ void deleteLine(TessaroState& state) {
     const int under = sheet.lineCount;
     const ProofLine& row = sheet.lines[under];
 
-    readWindowData(window);
-    window.data.performator = windows1252ToUtf16(row.performator);
-    window.data.formula = windows1252ToUtf16(row.formula);
-    window.data.rule = windows1252ToUtf16(row.rule);
+    window.setText(ids::Performator, windows1252ToUtf16(row.performator));
+    window.setText(ids::Formula, windows1252ToUtf16(row.formula));
+    window.setText(ids::Rule, windows1252ToUtf16(row.rule));
+    tidyApplicationLines(window);
     for (std::size_t slot = 0; slot < ids::ApplicationLines.size(); ++slot)
         if (row.applicationLines[slot] != NoLine)
-            window.data.applicationLines[slot] = row.applicationLines[slot];
+            showApplicationLine(window, slot, row.applicationLines[slot]);
     window.setText(ids::Message, windows1252ToUtf16(row.message));
     window.show(ids::ErrorLabel, !allPassed);
 
     showSheetColumns(window, sheet, under);
     window.hide(ids::CollectSchemaButton);
     window.hide(ids::CollectTheoremButton);
-    writeWindowData(window);
     // The rule field may have held this rule already and then sent no change notification;
     // the fields it closes must close all the same.
     watchRuleField(state);

@@ -7,7 +7,7 @@
 #include "commands/sheet_view.h"
 #include "commands/strict_checking.h"
 #include "commands/tessaro_state.h"
-#include "commands/window_data.h"
+#include "commands/typed_line.h"
 #include "formula/codepage.h"
 #include "formula/kinds.h"
 #include "proof/line_check.h"
@@ -23,24 +23,11 @@ void refuseEnter(ControlModel& window, std::u16string_view text) {
     window.show(ids::ErrorLabel);
 }
 
-// The line as the fields hold it; a closed application-line field cites nothing.
-ProofLine typedLine(const ControlModel& window) {
-    ProofLine line;
-    line.performator = utf16ToWindows1252(window.data.performator);
-    line.formula = utf16ToWindows1252(window.data.formula);
-    line.rule = utf16ToWindows1252(window.data.rule);
-    for (std::size_t slot = 0; slot < ids::ApplicationLines.size(); ++slot)
-        if (window.isEnabled(ids::ApplicationLines[slot]))
-            line.applicationLines[slot] = window.data.applicationLines[slot];
-    return line;
-}
-
 // The comment a correct line earns in game mode; a rule without comment leaves the last one.
 void showSuccessComment(TessaroState& state, const std::string& rule) {
     const std::string* comment = takeSuccessComment(state.commentCounters, rule);
     if (!comment) return;
-    state.window.data.comment = windows1252ToUtf16(*comment);
-    writeWindowData(state.window);
+    state.window.setText(ids::Comment, windows1252ToUtf16(*comment));
 }
 
 void admit(TessaroState& state, int n, const LineVerdict& verdict) {
@@ -51,7 +38,7 @@ void admit(TessaroState& state, int n, const LineVerdict& verdict) {
     appendRuleColumnRow(window, sheet, n);
     window.setText(ids::Message, windows1252ToUtf16(verdict.message));
     window.hide(ids::ErrorLabel);
-    if (window.data.gameMode != 0) showSuccessComment(state, verdict.line.rule);
+    if (window.isChecked(ids::GameMode)) showSuccessComment(state, verdict.line.rule);
     const bool schema = isPropositionalSchema(sheet.lines[0].formula);
     window.show(ids::CollectSchemaButton, verdict.completes && schema);
     window.show(ids::CollectTheoremButton, verdict.completes && !schema);
@@ -63,8 +50,7 @@ void refuse(TessaroState& state, int n, const LineVerdict& verdict) {
     ControlModel& window = state.window;
     window.setText(ids::Message, windows1252ToUtf16(verdict.message));
     window.show(ids::ErrorLabel);
-    window.data.comment.clear();
-    writeWindowData(window);
+    window.setText(ids::Comment, u"");
     state.sheet.clearLine(n);
 }
 
@@ -76,12 +62,12 @@ void enterLine(TessaroState& state) {
     const int n = sheet.lineCount;
     assert(n >= 0 && n <= MaxLines);
     if (n >= MaxLines) return refuseEnter(window, windows1252ToUtf16(command_texts::SheetFull));
-    std::u16string problem;
-    if (!readWindowData(window, &problem)) return refuseEnter(window, problem);
+    const TypedLine typed = readTypedLine(window);
+    if (!typed.ok()) return refuseEnter(window, typed.refusal);
     window.setFocus(ids::Performator, true);
-    writeWindowData(window);
+    tidyApplicationLines(window);
 
-    const LineVerdict verdict = checkLine(sheet, typedLine(window), n, strictCollections(state));
+    const LineVerdict verdict = checkLine(sheet, typed.line, n, strictCollections(state));
     if (verdict.kind) showProofKind(state, *verdict.kind);
     if (verdict.admitted)
         admit(state, n, verdict);

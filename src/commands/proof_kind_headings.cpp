@@ -1,7 +1,6 @@
 #include "commands/proof_kind_headings.h"
 
 #include <string>
-#include <utility>
 
 #include "commands/tessaro_state.h"
 #include "formula/codepage.h"
@@ -10,13 +9,9 @@
 namespace tessaro {
 namespace {
 
-// The window's data keeps the texts too, so that a command writing all of its data back keeps
-// the headings.
-void setHeadings(ControlModel& window, std::u16string heading, std::u16string label) {
-    window.data.heading = std::move(heading);
-    window.data.formulaLabel = std::move(label);
-    window.setText(ids::Heading, window.data.heading);
-    window.setText(ids::FormulaLabel, window.data.formulaLabel);
+void setHeadings(ControlModel& window, std::u16string_view heading, std::u16string_view label) {
+    window.setText(ids::Heading, heading);
+    window.setText(ids::FormulaLabel, label);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "commands/instantiation.h"
 #include "commands/proof_kind_headings.h"
 #include "commands/tessaro_state.h"
-#include "commands/window_data.h"
+#include "commands/typed_line.h"
 #include "window/control_ids.h"
 
 namespace tessaro {
@@ -19,16 +19,12 @@ void resetProof(TessaroState& state) {
     window.clearList(ids::RuleList);
     window.clearList(ids::NumberList);
 
-    readWindowData(window);
-    window.data.comment.clear();
-    window.data.performator.clear();
-    window.data.formula.clear();
-    window.data.rule.clear();
-    window.data.preview.clear();
+    for (int id : {ids::Comment, ids::Performator, ids::Formula, ids::Rule, ids::Preview})
+        window.setText(id, u"");
+    tidyApplicationLines(window);
     window.setText(ids::Message, u"");
     for (int field : ids::ApplicationLines) window.disable(field);
     window.hide(ids::PremiseSectionCaption);
-    writeWindowData(window);
     showNoProofKind(state);
 
     state.sheet.clearSheet();

@@ -6,11 +6,13 @@
 
 namespace tessaro {
 
-std::vector<std::u16string> ruleCompletions() {
-    std::vector<std::u16string> completions;
-    for (const Rule& rule : ruleTable())
-        completions.push_back(windows1252ToUtf16(rule.code) + u" \u2013 " +
-                              windows1252ToUtf16(rule_texts::ruleName(rule.code)));
+std::vector<Completion> ruleCompletions() {
+    std::vector<Completion> completions;
+    for (const Rule& rule : ruleTable()) {
+        const std::u16string code = windows1252ToUtf16(rule.code);
+        completions.push_back(
+            {code + u" \u2013 " + windows1252ToUtf16(rule_texts::ruleName(rule.code)), code});
+    }
     return completions;
 }
 

@@ -1,14 +1,14 @@
 // The rules the rule field offers while the student types: each rule's code with its German
-// name ("KB – Konjunktorbeseitigung"), in the order of the rule table. A front end matches the
-// typed text against the code, the text before the first blank, and puts only the code into
-// the field when a rule is chosen.
+// name ("KB – Konjunktorbeseitigung"), in the order of the rule table. Choosing one puts only
+// the code into the field, and the typed text is matched against the code.
 #pragma once
 
-#include <string>
 #include <vector>
+
+#include "window/control_model.h"
 
 namespace tessaro {
 
-std::vector<std::u16string> ruleCompletions();
+std::vector<Completion> ruleCompletions();
 
 }  // namespace tessaro

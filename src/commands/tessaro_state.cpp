@@ -1,13 +1,17 @@
 #include "commands/tessaro_state.h"
 
 #include "commands/event_table.h"
-#include "commands/window_data.h"
+#include "window/control_ids.h"
 
 namespace tessaro {
 
 TessaroState::TessaroState() {
     for (ProofLine& line : sheet.lines) line.applicationLines = {NoLine, NoLine, NoLine};
-    writeWindowData(window);  // all texts empty, integers 0: what the window shows once initialised
+    // Once initialised the window shows no heading, label, preview or comment, whatever their
+    // design captions say, and each application-line field shows 0.
+    for (int id : {ids::Heading, ids::FormulaLabel, ids::Preview, ids::Comment})
+        window.setText(id, u"");
+    for (int field : ids::ApplicationLines) window.setText(field, u"0");
     initialiseWindow(*this);
     history.restart(*this);
 }

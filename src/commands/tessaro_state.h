@@ -10,6 +10,7 @@
 #include "collections/game_state.h"
 #include "collections/instantiation_state.h"
 #include "commands/file_questions.h"
+#include "commands/front_end_requests.h"
 #include "commands/hint_button.h"
 #include "commands/recovery.h"
 #include "commands/undo_history.h"
@@ -17,7 +18,6 @@
 #include "sheet/proof_sheet.h"
 #include "window/control_model.h"
 #include "window/file_dialogs.h"
-#include "window/front_end_requests.h"
 
 namespace tessaro {
 
@@ -41,6 +41,7 @@ struct TessaroState {
 
     bool proofUnsaved = false;        // lines entered or deleted since saved or loaded
     bool collectionsUnsaved = false;  // collections or game changed since saved or loaded
+    bool commandRunning = false;      // a command's handler runs (dispatch says so)
 
     UndoHistory history;    // the steps "Rückgängig" and "Wiederholen" go through
     RecoveryFile recovery;  // the work kept against a crash; none unless the window asks

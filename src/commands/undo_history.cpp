@@ -111,7 +111,6 @@ void take(Snapshot& snapshot, const TessaroState& state) {
         saved.selectedRow = control.selectedRow;
         saveRows(saved.rows, control.rows);
     }
-    snapshot.data = window.data;
     snapshot.focus = window.focus();
     snapshot.focusSelectsAll = window.focusSelectsAll();
 }
@@ -127,7 +126,6 @@ void takeTyping(Snapshot& snapshot, const ControlModel& window) {
         saved.visible = control.visible;
         saved.enabled = control.enabled;
     }
-    snapshot.data = window.data;
     snapshot.focus = window.focus();
     snapshot.focusSelectsAll = window.focusSelectsAll();
 }
@@ -154,7 +152,6 @@ void restore(const Snapshot& snapshot, TessaroState& state) {
         }
         window.selectRow(id, saved.selectedRow);
     }
-    window.data = snapshot.data;
     window.setFocus(snapshot.focus, snapshot.focusSelectsAll);
     while (window.takeChangedField() != 0) {
     }

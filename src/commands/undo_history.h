@@ -47,7 +47,6 @@ struct Snapshot {
     GameState game;
     InstantiationState instantiation;
     std::vector<ControlState> controls;  // in the model's order
-    WindowData data;
     int focus = 0;
     bool focusSelectsAll = false;
 };

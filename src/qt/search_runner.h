@@ -3,35 +3,36 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
-#include <atomic>
-#include <memory>
-#include <string>
-#include <vector>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <thread>
 
-class QThread;
+#include "assistant/hint_job.h"
 
 namespace tessaro {
 
 class SearchRunner : public QObject {
-    Q_OBJECT
-
   public:
-    explicit SearchRunner(QObject* parent = nullptr) : QObject(parent) {}
+    using Answered = std::function<void(int id, const HintAnswer& answer)>;
+
+    // `answered` is called on the window's thread, for every search that was not stopped.
+    explicit SearchRunner(Answered answered) : answered_(std::move(answered)) {}
     ~SearchRunner() override;  // stops every search and waits for its thread
 
-    void start(int id, const std::string& job);
+    void start(int id, HintJob job);
     void cancelAll();  // a stopped search ends within a millisecond, unanswered
-
-  signals:
-    void answered(int id, const QString& answer);  // on the window's thread
 
   private:
     struct Running {
-        QThread* thread;
-        std::shared_ptr<std::atomic<bool>> cancelled;
+        std::uint64_t key;
+        std::jthread thread;  // its stop source is the search's stop flag
     };
-    std::vector<Running> running_;
+    void finish(std::uint64_t key, int id, const HintAnswer& answer);
+
+    Answered answered_;
+    std::list<Running> running_;
+    std::uint64_t lastKey_ = 0;
 };
 
 }  // namespace tessaro

@@ -7,11 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
-#include <QFontMetrics>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,63 +16,34 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardItemModel>
-#include <QStyle>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <set>
 
-#include "commands/command_texts.h"
 #include "commands/hint_search.h"
 #include "commands/proof_export_commands.h"
 #include "commands/recovery.h"
 #include "commands/settings.h"
-#include "formula/codepage.h"
 #include "qt/about_dlg.h"
 #include "qt/help_window.h"
 #include "qt/proof_printing.h"
 #include "qt/recovery_files.h"
 #include "qt/scope_bars.h"
-#include "qt/search_runner.h"
-#include "window/control_ids.h"
+#include "qt/window_layout.h"
 #include "window/control_keys.h"
+#include "window/window_behaviour.h"
 
 namespace tessaro {
 namespace {
 
-// Controls whose captions run over several lines, and the width their text is wrapped to.
-constexpr int CollectButtonWidth = 84;
-constexpr int OptionButtonWidth = 160;
-bool wrapsCaption(int id) {
-    return id == ids::CollectSchemaButton || id == ids::CollectTheoremButton ||
-           id == ids::SaveListButton || id == ids::LoadListButton;
+QString qtString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The font that holds the display glyphs of formulas (arrows, negation, quantifiers).
-QFont glyphFont(const QFont& base) {
-    QFont font(base);
-    font.setFamily(QStringLiteral("DejaVu Sans"));
-    return font;
-}
-
-// Word by word onto lines no wider than the given width; a push button shows them stacked.
-QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {
-    QString wrapped;
-    QString line;
-    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            wrapped += line + QLatin1Char('\n');
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    return wrapped + line;
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A word longer than a line (one success comment is a single word of 205 letters) may break
@@ -111,52 +78,59 @@ QStringList shownRows(const QComboBox* combo) {
     return rows;
 }
 
-// The side panel's height does not follow its width, though its wrapping captions would have
-// it so: asked that way, its grid leaves the spanning collect buttons, the options and the
-// level list less than they need. It takes at least its minimum instead.
-class SidePanel : public QWidget {
-  public:
-    bool hasHeightForWidth() const override { return false; }
-};
-
-QLabel* unnamedStatic(const char16_t* caption) { return new QLabel(QString::fromUtf16(caption)); }
-
 // The keys of a control, from the window's key table.
 QList<QKeySequence> keySequences(int id) {
     QList<QKeySequence> keys;
     for (std::string_view key : keysOf(id))
-        keys << QKeySequence(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())),
-                             QKeySequence::PortableText);
+        keys << QKeySequence(latin1(key), QKeySequence::PortableText);
     return keys;
 }
 
-// A key of the table, which the window takes wherever the focus is. The number pad's Enter
-// comes with the keypad modifier, which the table's "Enter" leaves out.
+// A key event in the tables' portable form. The number pad's Enter comes with the keypad
+// modifier, which the tables' "Enter" leaves out.
+QString keyName(const QKeyEvent* event) {
+    return QKeySequence(
+               QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())))
+        .toString(QKeySequence::PortableText);
+}
+
+// A key of the button table, which the window takes wherever the focus is.
 bool isWindowKey(const QKeyEvent* event) {
-    const QKeySequence pressed(
-        QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    const QString name = keyName(event);
     for (const ControlKey& entry : ControlKeys)
-        if (keySequences(entry.id).contains(pressed)) return true;
+        if (latin1(entry.key) == name) return true;
     return false;
 }
 
+const FocusKey* focusKeyRuleFor(const QKeyEvent* event, int focus) {
+    return focusKeyRule(keyName(event).toStdString(), focus);
+}
+
+bool hasHandler(int id, Event event) {
+    const auto entries = eventTable();
+    return std::any_of(entries.begin(), entries.end(), [id, event](const EventEntry& entry) {
+        return entry.controlId == id && entry.event == event;
+    });
+}
+
+// A control whose focus is an event of its own: the commands move the focus on the moment it
+// comes, so Tab passes it by (as a stop it would send Tab back, and nothing behind it could be
+// reached); a click still gives it the focus.
+bool takesFocusAsEvent(int id) { return hasHandler(id, Event::FocusReceived); }
+
 }  // namespace
 
-CTessaroDlg::CTessaroDlg(QWidget* parent) : QDialog(parent) {
+CTessaroDlg::CTessaroDlg(QWidget* parent)
+    : QDialog(parent),
+      searches_([this](int id, const HintAnswer& answer) { takeSearchAnswer(id, answer); }) {
     state_.fileDialogs = &fileDialogs_;
-    searches_ = new SearchRunner(this);
-    connect(searches_, &SearchRunner::answered, this, &CTessaroDlg::takeSearchAnswer);
-    setWindowTitle(QStringLiteral("Tessaro"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
 
     createControls();
-    createUndoEntries();
-    createLayout();
-    joinProofColumns();
-    createAboutEntry();
-    createSettingsMenu();
+    scopeBars_ = layOutWindow(this, widgets_, state_.window);
+    createMenu();
     createKeys();
     connectControls();
     syncFromModel();
@@ -168,7 +142,7 @@ QWidget* CTessaroDlg::control(int id) const {
     return found == widgets_.end() ? nullptr : found->second;
 }
 
-int CTessaroDlg::idOf(const QWidget* widget) const {
+int CTessaroDlg::idOf(const QObject* widget) const {
     for (const auto& [id, candidate] : widgets_)
         if (candidate == widget) return id;
     return 0;
@@ -177,11 +151,12 @@ int CTessaroDlg::idOf(const QWidget* widget) const {
 // ---------------------------------------------------------------------------------------------
 // Construction
 
+// One widget per control id, by kind, with what the binding needs to hear of it; the look is
+// window_layout's.
 void CTessaroDlg::createControls() {
     for (int id : state_.window.ids()) {
-        const ControlKind kind = state_.window.control(id).kind;
         QWidget* widget = nullptr;
-        switch (kind) {
+        switch (state_.window.control(id).kind) {
             case ControlKind::Static: {
                 auto* label = new QLabel;
                 label->setTextFormat(Qt::PlainText);
@@ -191,10 +166,9 @@ void CTessaroDlg::createControls() {
             case ControlKind::Edit: widget = new QLineEdit; break;
             case ControlKind::IntegerEdit: {
                 auto* edit = new QLineEdit;
-                edit->setMaxLength(6);
+                edit->setMaxLength(IntegerFieldMaxLength);
                 edit->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(QStringLiteral("-?[0-9]*")), edit));
-                edit->setFixedWidth(40);
+                    QRegularExpression(latin1(IntegerFieldPattern)), edit));
                 widget = edit;
                 break;
             }
@@ -209,289 +183,63 @@ void CTessaroDlg::createControls() {
             case ControlKind::ListBox: {
                 auto* list = new QListWidget;
                 list->setSelectionMode(QAbstractItemView::SingleSelection);
-                list->setFont(glyphFont(list->font()));
-                list->viewport()->installEventFilter(this);
+                list->viewport()->installEventFilter(this);  // the row a press begins on
                 widget = list;
                 break;
             }
             case ControlKind::ComboBox: {
                 auto* combo = new QComboBox;
                 combo->setEditable(false);
-                combo->setFont(glyphFont(combo->font()));
                 widget = combo;
                 break;
             }
         }
         widget->setObjectName(QStringLiteral("id%1").arg(id));
+        if (takesFocusAsEvent(id)) widget->setFocusPolicy(Qt::ClickFocus);
+        // Keys of the tables, and the focus as an event.
+        widget->installEventFilter(this);
         widgets_[id] = widget;
     }
-
-    QFont previewFont = glyphFont(font());
-    previewFont.setPixelSize(30);
-    auto* preview = static_cast<QLabel*>(control(ids::Preview));
-    preview->setFont(previewFont);
-    preview->setFixedHeight(QFontMetrics(previewFont).height());
-    preview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);  // as wide as its formula
-
-    for (int id : {ids::Message, ids::Comment, ids::LevelHint, ids::PremiseSectionCaption}) {
-        auto* label = static_cast<QLabel*>(control(id));
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    // The message keeps room for three lines, the comment and the level hint for two: the
-    // window does not move when they fill or empty.
-    const int line = fontMetrics().lineSpacing();
-    for (int id : {ids::Message, ids::Comment})
-        control(id)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    control(ids::Message)->setFixedHeight(3 * line + 4);
-    control(ids::Comment)->setFixedHeight(2 * line + 4);
-    control(ids::LevelHint)->setFixedHeight(2 * line + 4);
-    // The premise-section caption wraps onto two lines above the application-line fields. The
-    // window's least height counts no wrapping, so the caption asks for both lines itself.
-    control(ids::PremiseSectionCaption)->setMinimumHeight(2 * line);
-    // The collections show three rows at least, which leaves the window room for the game.
-    for (int id : {ids::SchemaList, ids::TheoremList})
-        control(id)->setMinimumHeight(3 * QFontMetrics(control(id)->font()).lineSpacing() + 8);
-    control(ids::FormulaList)->setMinimumWidth(200);
-    control(ids::NumberList)->setFixedWidth(100);
-    control(ids::RuleList)->setFixedWidth(110);
-    control(ids::CollectSchemaButton)->setFixedWidth(CollectButtonWidth);
-    control(ids::CollectTheoremButton)->setFixedWidth(CollectButtonWidth);
-    for (int id : {ids::SaveDerivationButton, ids::LoadDerivationButton, ids::SaveListButton,
-                   ids::LoadListButton, ids::CopyProofButton, ids::LatexExportButton,
-                   ids::PrintButton, ids::PdfExportButton})
-        control(id)->setFixedWidth(OptionButtonWidth);
-    // A button whose caption wraps keeps the height of its design caption, the longest it
-    // shows, so that a shorter one (game mode's) moves nothing; the style's own hint leaves no
-    // room around a second line.
-    for (int id : state_.window.ids()) {
-        if (!wrapsCaption(id)) continue;
-        auto* button = static_cast<QPushButton*>(control(id));
-        button->ensurePolished();
-        button->setText(wrapCaption(QString::fromStdU16String(state_.window.text(id)),
-                                    button->fontMetrics(), button->width() - 12));
-        button->setFixedHeight(button->sizeHint().height() +
-                               button->fontMetrics().lineSpacing() / 2);
-    }
-    control(ids::Performator)->setFixedWidth(80);
-    control(ids::Rule)->setFixedWidth(50);
-    for (int id : {ids::EnterButton, ids::DeleteLineButton, ids::ResetButton})
-        control(id)->setMinimumWidth(110);
-
-    // Controls that appear and disappear keep their place, so nothing else jumps meanwhile.
-    for (int id :
-         {ids::ErrorLabel, ids::CollectSchemaButton, ids::CollectTheoremButton,
-          ids::PremiseSectionCaption, ids::PreviousLevelButton, ids::NextLevelButton,
-          ids::LevelLabel, ids::LevelName, ids::LevelPercent, ids::LevelHint, ids::LevelList}) {
-        QSizePolicy policy = control(id)->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        control(id)->setSizePolicy(policy);
-    }
 }
 
-void CTessaroDlg::createLayout() {
-    auto* top = new QHBoxLayout;
-    top->addLayout(createProofArea(), 1);
-    top->addSpacing(12);
-    top->addWidget(createSidePanel());
-
-    auto* window = new QVBoxLayout(this);
-    window->addLayout(top, 1);
-    window->addLayout(createMessageArea());
-    window->addLayout(createEntryArea());
-    window->addWidget(control(ids::Comment));
-
-    // Tab and Return follow the model's order of controls. The number column hands the focus
-    // on to the performator field the moment it gets it, so Tab passes it by: as a stop it
-    // would send Tab back to the first field and nothing behind it could be reached. A click
-    // still gives it the focus, and the performator field takes it over.
-    control(ids::NumberList)->setFocusPolicy(Qt::ClickFocus);
-    QWidget* previous = nullptr;
-    for (int id : state_.window.ids()) {
-        if (!(control(id)->focusPolicy() & Qt::TabFocus)) continue;
-        if (previous) setTabOrder(previous, control(id));
-        previous = control(id);
+// The window's menu (its context menu) from the behaviour table. An entry for a control
+// forwards a click as the control does, a check box's with its new state, and carries the
+// control's keys; the entries follow the model's captions, enabled and check states.
+void CTessaroDlg::createMenu() {
+    std::map<std::u16string_view, QMenu*> submenus;
+    for (const MenuEntry& entry : MenuEntries) {
+        auto* action = new QAction(this);
+        if (entry.id == MenuSeparator) {
+            action->setSeparator(true);
+        } else if (entry.id == AboutBox) {
+            action->setText(qtString(entry.caption));
+            connect(action, &QAction::triggered, this, &CTessaroDlg::showAbout);
+        } else {
+            const int id = entry.id;
+            if (state_.window.control(id).kind == ControlKind::CheckBox) {
+                action->setCheckable(true);
+                connect(action, &QAction::triggered, this,
+                        [this, id](bool checked) { forwardCheck(id, checked); });
+            } else {
+                connect(action, &QAction::triggered, this,
+                        [this, id] { forwardEvent(id, Event::Click); });
+            }
+            action->setShortcuts(keySequences(id));
+            action->setShortcutContext(Qt::WindowShortcut);
+            menuEntries_[id] = action;
+        }
+        if (entry.submenu.empty()) {
+            addAction(action);
+            continue;
+        }
+        QMenu*& submenu = submenus[entry.submenu];
+        if (!submenu) {
+            submenu = new QMenu(qtString(entry.submenu), this);
+            addAction(submenu->menuAction());
+        }
+        submenu->addAction(action);
     }
-
-    // A twin static shares its place with another and covers it while it is shown: the
-    // combined captions before line 0 and the premise-section caption over "Anwzeilen:".
-    for (int twin : {ids::CombinedHeading, ids::CombinedLabel, ids::PremiseSectionCaption}) {
-        control(twin)->setAutoFillBackground(true);
-        control(twin)->raise();
-    }
-}
-
-QLayout* CTessaroDlg::createProofArea() {
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(0);
-    auto* formulas = static_cast<QListWidget*>(control(ids::FormulaList));
-    scopeBars_ = new ScopeBars(formulas);
-    for (int id : ids::ProofColumns) {
-        if (id == ids::FormulaList) columns->addWidget(scopeBars_);
-        columns->addWidget(control(id), id == ids::FormulaList ? 1 : 0);
-    }
-
-    auto* area = new QGridLayout;
-    area->addWidget(control(ids::Heading), 0, 0);
-    area->addWidget(control(ids::CombinedHeading), 0, 0);
-    area->addLayout(columns, 1, 0);
-    area->setRowStretch(1, 1);
-    return area;
-}
-
-QLayout* CTessaroDlg::createMessageArea() {
-    auto* message = new QHBoxLayout;
-    message->addWidget(control(ids::ErrorLabel), 0, Qt::AlignTop);
-    message->addWidget(control(ids::Message), 1);
-
-    // A formula wider than the window scrolls, its newest end in view; the bar's room is kept
-    // while the formula is short.
-    auto* preview = new QScrollArea;
-    preview->setWidget(control(ids::Preview));
-    preview->setWidgetResizable(true);
-    preview->setFrameShape(QFrame::NoFrame);
-    preview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    preview->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    preview->setFixedHeight(control(ids::Preview)->minimumHeight() +
-                            preview->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    preview->setFocusPolicy(Qt::NoFocus);
-    QScrollBar* across = preview->horizontalScrollBar();
-    connect(across, &QScrollBar::rangeChanged, across,
-            [across](int, int maximum) { across->setValue(maximum); });
-
-    auto* area = new QVBoxLayout;
-    area->addWidget(preview);
-    area->addLayout(message);
-    return area;
-}
-
-QLayout* CTessaroDlg::createEntryArea() {
-    auto* sentence = new QGroupBox(QString::fromUtf16(u"Satz:"));
-    auto* sentenceGrid = new QGridLayout(sentence);
-    sentenceGrid->addWidget(unnamedStatic(u"Performator:"), 0, 0);
-    sentenceGrid->addWidget(control(ids::FormulaLabel), 0, 1);
-    sentenceGrid->addWidget(control(ids::CombinedLabel), 0, 1);
-    sentenceGrid->addWidget(control(ids::Performator), 1, 0);
-    sentenceGrid->addWidget(control(ids::Formula), 1, 1);
-    sentenceGrid->setColumnStretch(1, 1);
-    sentence->setMinimumWidth(360);
-
-    auto* comment = new QGroupBox(QString::fromUtf16(u"Kommentar:"));
-    auto* commentGrid = new QGridLayout(comment);
-    commentGrid->addWidget(unnamedStatic(u"Regel:"), 0, 0, Qt::AlignBottom);
-    commentGrid->addWidget(unnamedStatic(u"Anwzeilen:"), 0, 1, 1, 3, Qt::AlignBottom);
-    commentGrid->addWidget(control(ids::PremiseSectionCaption), 0, 1, 1, 3);
-    commentGrid->addWidget(control(ids::Rule), 1, 0);
-    commentGrid->addWidget(control(ids::ApplicationLine1), 1, 1);
-    commentGrid->addWidget(control(ids::ApplicationLine2), 1, 2);
-    commentGrid->addWidget(control(ids::ApplicationLine3), 1, 3);
-    control(ids::PremiseSectionCaption)->setMaximumWidth(150);
-
-    // "Tipp" reads "Suche stoppen" while the assistant searches: wide enough for both from the
-    // start, so that nothing beside it moves.
-    QWidget* hint = control(ids::HintButton);
-    hint->setMinimumWidth(hint->fontMetrics().horizontalAdvance(
-                              QString::fromStdU16String(command_texts::HintStopCaption)) +
-                          hint->fontMetrics().averageCharWidth() * 4);
-
-    auto* editing = new QVBoxLayout;
-    editing->addWidget(control(ids::DeleteLineButton));
-    editing->addWidget(control(ids::ResetButton));
-
-    auto* area = new QHBoxLayout;
-    area->addWidget(sentence, 1);
-    area->addWidget(comment);
-    area->addSpacing(16);
-    area->addWidget(control(ids::EnterButton), 0, Qt::AlignVCenter);
-    area->addWidget(control(ids::HintButton), 0, Qt::AlignVCenter);
-    area->addSpacing(16);
-    area->addLayout(editing);
-    area->addStretch();
-    return area;
-}
-
-QWidget* CTessaroDlg::createSidePanel() {
-    auto* instantiation = new QHBoxLayout;
-    instantiation->addWidget(control(ids::LetterAsked));
-    instantiation->addWidget(control(ids::ConcreteFormula), 1);
-    instantiation->addWidget(control(ids::AcceptConcreteButton));
-    instantiation->addWidget(control(ids::CancelInstantiationButton));
-    // The prompt names the schema on a line of its own; a long schema wraps.
-    static_cast<QLabel*>(control(ids::SchemaCaption))->setWordWrap(true);
-
-    auto* options = new QGroupBox(QString::fromUtf16(u"Optionen:"));
-    auto* optionsGrid = new QGridLayout(options);
-    optionsGrid->addWidget(control(ids::SaveDerivationButton), 0, 0);
-    optionsGrid->addWidget(control(ids::LoadDerivationButton), 0, 1);
-    optionsGrid->addWidget(control(ids::SaveListButton), 1, 0);
-    optionsGrid->addWidget(control(ids::LoadListButton), 1, 1);
-    optionsGrid->addWidget(control(ids::CopyProofButton), 2, 0);
-    optionsGrid->addWidget(control(ids::LatexExportButton), 2, 1);
-    optionsGrid->addWidget(control(ids::PrintButton), 3, 0);
-    optionsGrid->addWidget(control(ids::PdfExportButton), 3, 1);
-
-    auto* settings = new QGroupBox(QString::fromUtf16(u"Einstellungen:"));
-    auto* settingsLayout = new QHBoxLayout(settings);
-    settingsLayout->addWidget(control(ids::GameMode));
-    settingsLayout->addWidget(control(ids::StrictCheck));
-    settingsLayout->addWidget(control(ids::TextbookGlyphs));
-
-    auto* level = new QHBoxLayout;
-    for (int id : {ids::PreviousLevelButton, ids::NextLevelButton}) {
-        control(id)->setFixedWidth(32);
-        level->addWidget(control(id));
-    }
-    level->addWidget(control(ids::LevelLabel));
-    level->addWidget(control(ids::LevelName), 1);
-    level->addWidget(control(ids::LevelPercent));
-
-    auto* panel = new SidePanel;
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(control(ids::CollectSchemaButton), 0, 0, 3, 1);
-    grid->addWidget(control(ids::SchemaCaption), 0, 1);
-    grid->addLayout(instantiation, 1, 1);
-    grid->addWidget(control(ids::SchemaList), 2, 1);
-    grid->addWidget(control(ids::CollectTheoremButton), 3, 0, 2, 1);
-    grid->addWidget(unnamedStatic(u"Theoremsammlung:"), 3, 1);
-    grid->addWidget(control(ids::TheoremList), 4, 1);
-    grid->addWidget(options, 5, 1);
-    grid->addWidget(settings, 6, 0, 1, 2);  // the panel's full width: each caption in full
-    grid->addLayout(level, 7, 0, 1, 2);
-    grid->addWidget(control(ids::LevelHint), 8, 0, 1, 2);
-    grid->addWidget(control(ids::LevelList), 9, 0, 1, 2);
-    grid->setRowStretch(2, 1);
-    grid->setRowStretch(4, 1);
-    panel->setFixedWidth(CollectButtonWidth + 2 * OptionButtonWidth + 40);
-    return panel;
-}
-
-// "Hilfe" (1052) is a command of the model, which chooses the section to open at; the window
-// offers it as a menu entry with its key (F1), the about box as an entry of its own.
-void CTessaroDlg::createAboutEntry() {
-    auto* help = new QAction(this);
-    help->setShortcuts(keySequences(ids::HelpButton));
-    help->setShortcutContext(Qt::WindowShortcut);
-    connect(help, &QAction::triggered, this,
-            [this] { forwardEvent(ids::HelpButton, Event::Click); });
-    addAction(help);
-    menuEntries_[ids::HelpButton] = help;
-    auto* about = new QAction(QString::fromUtf16(u"&Info über Tessaro..."), this);
-    connect(about, &QAction::triggered, this, &CTessaroDlg::showAbout);
-    addAction(about);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-}
-
-// "Strenge Prüfung" (1050) is also an entry of the context menu's "Einstellungen": it forwards a
-// click as the check box does and shows the model's check state like the box.
-void CTessaroDlg::createSettingsMenu() {
-    auto* settings = new QMenu(QString::fromUtf16(u"Einstellungen"), this);
-    QAction* entry = settings->addAction(QString());
-    entry->setCheckable(true);
-    connect(entry, &QAction::triggered, this,
-            [this](bool checked) { forwardCheck(ids::StrictCheck, checked); });
-    menuEntries_[ids::StrictCheck] = entry;
-    addAction(settings->menuAction());
 }
 
 // The keys of the buttons in the window; the menu entries carry their own. A key clicks its
@@ -508,52 +256,6 @@ void CTessaroDlg::createKeys() {
         connect(shortcut, &QShortcut::activated, this, [this, id] {
             if (state_.window.isVisible(id) && state_.window.isEnabled(id))
                 forwardEvent(id, Event::Click);
-        });
-    }
-}
-
-// Undo and redo are commands of the model (1047, 1048) that the window offers as menu entries
-// with keys; their buttons stay hidden. In an entry field the keys undo the last change of the
-// work, not the field's last typing.
-void CTessaroDlg::createUndoEntries() {
-    control(ids::HelpButton)->setParent(this);  // a menu entry and F1, never shown
-    control(ids::HelpButton)->setFocusPolicy(Qt::NoFocus);
-    for (int id : {ids::UndoButton, ids::RedoButton}) {
-        control(id)->setParent(this);
-        control(id)->setFocusPolicy(Qt::NoFocus);
-        auto* entry = new QAction(this);
-        entry->setShortcuts(keySequences(id));
-        entry->setShortcutContext(Qt::WindowShortcut);
-        connect(entry, &QAction::triggered, this, [this, id] { forwardEvent(id, Event::Click); });
-        addAction(entry);
-        menuEntries_[id] = entry;
-    }
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    addAction(separator);
-    for (const auto& [id, widget] : widgets_)
-        if (qobject_cast<QLineEdit*>(widget)) widget->installEventFilter(this);
-}
-
-// The number and rule columns follow the formula column's vertical scroll bar, the only one
-// shown, and it follows them (the mouse wheel over any column); a horizontal bar under the
-// formulas is matched by one under the others, so the rows stay side by side down to the last.
-void CTessaroDlg::joinProofColumns() {
-    QScrollBar* formulas =
-        static_cast<QListWidget*>(control(ids::FormulaList))->verticalScrollBar();
-    QScrollBar* formulasAcross =
-        static_cast<QListWidget*>(control(ids::FormulaList))->horizontalScrollBar();
-    for (int id : {ids::NumberList, ids::RuleList}) {
-        auto* column = static_cast<QListWidget*>(control(id));
-        column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        connect(column->verticalScrollBar(), &QScrollBar::valueChanged, formulas,
-                &QScrollBar::setValue);
-        connect(formulas, &QScrollBar::valueChanged, column->verticalScrollBar(),
-                &QScrollBar::setValue);
-        connect(formulasAcross, &QScrollBar::rangeChanged, column, [column](int, int maximum) {
-            column->setHorizontalScrollBarPolicy(maximum > 0 ? Qt::ScrollBarAlwaysOn
-                                                             : Qt::ScrollBarAlwaysOff);
         });
     }
 }
@@ -588,13 +290,6 @@ void CTessaroDlg::connectControls() {
                     [this, control](int row) { forwardSelection(control, row); });
         }
     }
-    control(ids::NumberList)->installEventFilter(this);
-    control(ids::FormulaList)->installEventFilter(this);  // Ctrl+C
-    // Escape in the concrete-formula field cancels the instantiation, as "Abbrechen" does.
-    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), control(ids::ConcreteFormula),
-                                 nullptr, nullptr, Qt::WidgetShortcut);
-    connect(cancel, &QShortcut::activated, this,
-            [this] { forwardEvent(ids::CancelInstantiationButton, Event::Click); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -637,69 +332,74 @@ void CTessaroDlg::forwardCheck(int id, bool checked) {
 }
 
 bool CTessaroDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&
-        isWindowKey(static_cast<QKeyEvent*>(event))) {
-        event->ignore();  // not the field's: the window's entry takes the key
-        return true;
-    }
-    // Copying a proof line is the commands' business: the row shows display glyphs that may
-    // not read back as the formula.
-    if (watched == control(ids::FormulaList) && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        forwardEvent(ids::FormulaList, Event::Copy);
-        return true;
-    }
-    if (watched == control(ids::NumberList) && event->type() == QEvent::FocusIn) {
-        forwardEvent(ids::NumberList, Event::FocusReceived);
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        if (auto* list = qobject_cast<QListWidget*>(watched->parent())) {
-            const QList<QListWidgetItem*> chosen = list->selectedItems();
-            rowBeforePress_ = chosen.isEmpty() ? -1 : list->row(chosen.front());
-        }
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            if (qobject_cast<QLineEdit*>(watched) && isWindowKey(static_cast<QKeyEvent*>(event))) {
+                event->ignore();  // not the field's: the window's entry takes the key
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+            // A key the table gives to this control is the commands' before the widget sees it.
+            if (const int id = idOf(watched); id != 0) {
+                const FocusKey* rule = focusKeyRuleFor(static_cast<QKeyEvent*>(event), id);
+                if (rule && rule->focus == id) {
+                    applyKeyRule(*rule, id);
+                    return true;
+                }
+            }
+            break;
+        case QEvent::FocusIn:
+            if (const int id = idOf(watched); id != 0 && takesFocusAsEvent(id))
+                forwardEvent(id, Event::FocusReceived);
+            break;
+        case QEvent::MouseButtonPress:
+            if (auto* list = qobject_cast<QListWidget*>(watched->parent())) {
+                const QList<QListWidgetItem*> chosen = list->selectedItems();
+                rowBeforePress_ = chosen.isEmpty() ? -1 : list->row(chosen.front());
+            }
+            break;
+        default: break;
     }
     return QDialog::eventFilter(watched, event);
 }
 
+// The keys no widget took, as the table says for any control.
 void CTessaroDlg::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: focusNextChild(); return;
-        case Qt::Key_Escape: return;  // the window stays open; it closes only by its close box
-        default: QDialog::keyPressEvent(event);
+    if (const FocusKey* rule = focusKeyRuleFor(event, 0)) {
+        applyKeyRule(*rule, idOf(QApplication::focusWidget()));
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CTessaroDlg::applyKeyRule(const FocusKey& rule, int focused) {
+    switch (rule.action) {
+        case KeyAction::MoveOn: focusNextChild(); break;
+        case KeyAction::Click: forwardEvent(rule.target, Event::Click); break;
+        case KeyAction::Copy: forwardEvent(focused, Event::Copy); break;
+        case KeyAction::Nothing: break;
     }
 }
 
-bool CTessaroDlg::hasUnsavedWork() const {
-    return (state_.proofUnsaved && state_.sheet.lineCount > 0) || state_.collectionsUnsaved;
-}
-
 void CTessaroDlg::reject() {
-    if (hasUnsavedWork() && !confirmDiscard()) return;
+    if (closingQuestion(state_) && !confirmDiscard()) return;
     QDialog::reject();
 }
 
 bool CTessaroDlg::confirmDiscard() {
-    QMessageBox question(
-        QMessageBox::Question, QStringLiteral("Tessaro"),
-        QString::fromUtf16(u"Der Beweis oder die Sammlungen enthalten ungespeicherte "
-                           u"Änderungen. Trotzdem beenden?"),
-        QMessageBox::NoButton, this);
-    QPushButton* yes = question.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* no = question.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    question.setDefaultButton(no);
-    question.setEscapeButton(no);
-    question.exec();
-    return question.clickedButton() == yes;
+    const std::optional<YesNoQuestion> question = closingQuestion(state_);
+    return !question || ask(*question);
 }
 
-bool CTessaroDlg::confirmRecovery() {
-    QMessageBox question(
-        QMessageBox::Question, QStringLiteral("Tessaro"),
-        QString::fromStdU16String(windows1252ToUtf16(command_texts::RecoveryQuestion)),
-        QMessageBox::NoButton, this);
-    QPushButton* yes = question.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* no = question.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    question.setDefaultButton(yes);
+bool CTessaroDlg::confirmRecovery() { return ask(recoveryQuestion()); }
+
+bool CTessaroDlg::ask(const YesNoQuestion& asked) {
+    QMessageBox question(QMessageBox::Question, qtString(staticCaption("window")),
+                         qtString(asked.text), QMessageBox::NoButton, this);
+    QPushButton* yes = question.addButton(qtString(YesCaption), QMessageBox::YesRole);
+    QPushButton* no = question.addButton(qtString(NoCaption), QMessageBox::NoRole);
+    question.setDefaultButton(asked.yesByDefault ? yes : no);
     question.setEscapeButton(no);
     question.exec();
     return question.clickedButton() == yes;
@@ -806,15 +506,13 @@ void CTessaroDlg::syncControl(const Control& model) {
 }
 
 // A field with completions offers them in a popup while the student types, matched without
-// regard to case against the text before the first blank (a rule's code, which the popup
-// shows with its name). Only that text goes into the field, and into the model as typing would.
+// regard to case against what a completion puts into the field (a rule's code, which the
+// popup shows with its name). Only that text goes into the field, and into the model as typing
+// would.
 void CTessaroDlg::syncCompletions(QLineEdit* edit, const Control& model) {
-    QStringList offered;
-    for (const std::u16string& completion : model.completions)
-        offered << QString::fromStdU16String(completion);
     QCompleter* completer = edit->completer();
     if (!completer) {
-        if (offered.isEmpty()) return;
+        if (model.completions.empty()) return;
         completer = new QCompleter(new QStandardItemModel(edit), edit);
         completer->setCompletionRole(Qt::UserRole);
         completer->setCaseSensitivity(Qt::CaseInsensitive);
@@ -839,13 +537,16 @@ void CTessaroDlg::syncCompletions(QLineEdit* edit, const Control& model) {
                     [this, id](const QString& chosen) { forwardText(id, chosen); });
     }
     auto* rows = static_cast<QStandardItemModel*>(completer->model());
-    QStringList shown;
-    for (int row = 0; row < rows->rowCount(); ++row) shown << rows->item(row)->text();
-    if (shown == offered) return;
+    bool same = rows->rowCount() == static_cast<int>(model.completions.size());
+    for (int row = 0; same && row < rows->rowCount(); ++row)
+        same = rows->item(row)->text() == qtString(model.completions[row].shown) &&
+               rows->item(row)->data(Qt::UserRole).toString() ==
+                   qtString(model.completions[row].inserted);
+    if (same) return;
     rows->clear();
-    for (const QString& completion : offered) {
-        auto* row = new QStandardItem(completion);
-        row->setData(completion.section(QLatin1Char(' '), 0, 0), Qt::UserRole);
+    for (const Completion& completion : model.completions) {
+        auto* row = new QStandardItem(qtString(completion.shown));
+        row->setData(qtString(completion.inserted), Qt::UserRole);
         row->setEditable(false);
         rows->appendRow(row);
     }
@@ -882,9 +583,9 @@ void CTessaroDlg::takeRequests() {
         help_->showTopic(QString::fromStdString(*requests.helpTopic));
     }
     requests.helpTopic.reset();
-    if (requests.cancelSearch) searches_->cancelAll();
+    if (requests.cancelSearch) searches_.cancelAll();
     requests.cancelSearch = false;
-    if (requests.search) searches_->start(requests.search->id, requests.search->job);
+    if (requests.search) searches_.start(requests.search->id, std::move(requests.search->job));
     requests.search.reset();
     if (requests.print) {
         const PrintRequest print = std::move(*requests.print);
@@ -899,17 +600,15 @@ void CTessaroDlg::takeRequests() {
     }
 }
 
-void CTessaroDlg::takeSearchAnswer(int id, const QString& answer) {
-    finishHintSearch(state_, id, answer.toLatin1().toStdString());
-    settle(state_);
-    syncFromModel();
+void CTessaroDlg::takeSearchAnswer(int id, const HintAnswer& answer) {
+    if (finishHintSearch(state_, id, answer)) syncFromModel();
 }
 
 void CTessaroDlg::showNotices() {
     std::vector<std::u16string> notices;
     notices.swap(state_.notices);
     for (const std::u16string& notice : notices)
-        QMessageBox::warning(this, QStringLiteral("Tessaro"), QString::fromStdU16String(notice));
+        QMessageBox::warning(this, qtString(staticCaption("window")), qtString(notice));
 }
 
 }  // namespace tessaro

@@ -39,7 +39,7 @@ void typeText(WebWindow& window, int id, const std::string& text, int focused) {
 
 val recoveryBytes(const WebWindow& window) { return byteArray(window.recoveryBytes()); }
 
-std::string hintSearch(const std::string& job) { return runHintSearch(job, nullptr); }
+std::string hintSearch(const std::string& job) { return runHintSearchText(job); }
 
 }  // namespace
 }  // namespace tessaro
@@ -62,11 +62,12 @@ EMSCRIPTEN_BINDINGS(tessaro) {
         .function("openNext", &WebWindow::openNext)
         .function("finishSearch", emscripten::optional_override(
                                       [](WebWindow& window, int id, const std::string& answer) {
-                                          window.finishSearch(id, answer);
+                                          return window.finishSearch(id, answer);
                                       }))
+        .function("searchFailed", &WebWindow::searchFailed)
         .function("update", &WebWindow::update)
         .function("recoveryBytes", &recoveryBytes)
         .function("settingsText", &WebWindow::settingsText);
-    emscripten::function("controlKeys", &controlKeysJson);
+    emscripten::function("windowBehaviour", &windowBehaviourJson);
     emscripten::function("runHintSearch", &hintSearch);
 }

@@ -12,6 +12,7 @@
 #include "web/json_text.h"
 #include "window/control_ids.h"
 #include "window/control_keys.h"
+#include "window/window_behaviour.h"
 
 namespace tessaro {
 namespace {
@@ -59,7 +60,14 @@ std::string controlJson(const Control& control) {
     json += ",\"tooltip\":" + jsonString(control.tooltip);
     json += ",\"rows\":" + jsonList(control.rows);
     json += ",\"selected\":" + std::to_string(control.selectedRow);
-    json += ",\"completions\":" + jsonList(control.completions);
+    json += ",\"completions\":[";
+    for (std::size_t i = 0; i < control.completions.size(); ++i) {
+        const Completion& completion = control.completions[i];
+        if (i > 0) json += ',';
+        json += "{\"shown\":" + jsonString(completion.shown) +
+                ",\"inserted\":" + jsonString(completion.inserted) + "}";
+    }
+    json += "]";
     json += ",\"bars\":[";
     for (std::size_t i = 0; i < control.rowBars.size(); ++i) {
         const RowBar& bar = control.rowBars[i];
@@ -130,10 +138,11 @@ void WebWindow::check(int id, bool checked, int focused) {
     dispatch(state_, id, Event::Click);
 }
 
-void WebWindow::finishSearch(int id, std::string_view answer) {
-    finishHintSearch(state_, id, answer);
-    settle(state_);
+bool WebWindow::finishSearch(int id, std::string_view answer) {
+    return finishHintSearch(state_, id, answer);
 }
+
+bool WebWindow::searchFailed(int id) { return abandonHintSearch(state_, id); }
 
 std::string WebWindow::update() {
     ControlModel& window = state_.window;
@@ -160,7 +169,7 @@ std::string WebWindow::update() {
     if (requests.print) json += ",\"print\":" + jsonString(requests.print->html);
     if (requests.search)
         json += ",\"search\":{\"id\":" + std::to_string(requests.search->id) +
-                ",\"job\":" + jsonString(requests.search->job) + "}";
+                ",\"job\":" + jsonString(hintJobText(requests.search->job)) + "}";
     json += ",\"cancelSearch\":" + std::string(boolean(requests.cancelSearch));
     json += ",\"pickFile\":" + std::to_string(dialogs_.takeOpenAsked() ? eventControl_ : 0);
     requests = FrontEndRequests{};
@@ -179,13 +188,55 @@ std::string WebWindow::recoveryBytes() const { return recoveryText(state_); }
 
 std::string WebWindow::settingsText() const { return fileContents(SettingsFile); }
 
-std::string controlKeysJson() {
-    std::string json = "[";
+namespace {
+
+const char* actionName(KeyAction action) {
+    switch (action) {
+        case KeyAction::MoveOn: return "moveOn";
+        case KeyAction::Click: return "click";
+        case KeyAction::Copy: return "copy";
+        case KeyAction::Nothing: return "nothing";
+    }
+    return "nothing";
+}
+
+}  // namespace
+
+std::string windowBehaviourJson() {
+    std::string json = "{\"keys\":[";
     for (const ControlKey& entry : ControlKeys) {
-        if (json.size() > 1) json += ',';
+        if (json.back() != '[') json += ',';
         json += "{\"id\":" + std::to_string(entry.id) + ",\"key\":" + jsonString(entry.key) + "}";
     }
-    return json + "]";
+    json += "],\"focusKeys\":[";
+    for (const FocusKey& rule : FocusKeys) {
+        if (json.back() != '[') json += ',';
+        json += "{\"key\":" + jsonString(rule.key) + ",\"focus\":" + std::to_string(rule.focus) +
+                ",\"action\":\"" + actionName(rule.action) +
+                "\",\"target\":" + std::to_string(rule.target) + "}";
+    }
+    json += "],\"menu\":[";
+    for (const MenuEntry& entry : MenuEntries) {
+        if (json.back() != '[') json += ',';
+        json += "{\"id\":" + std::to_string(entry.id) +
+                ",\"caption\":" + jsonString(withoutAccessKey(entry.caption)) +
+                ",\"submenu\":" + jsonString(entry.submenu) +
+                ",\"repeatsControlInView\":" + boolean(entry.repeatsControlInView) + "}";
+    }
+    json += "],\"integerField\":{\"pattern\":" + jsonString(IntegerFieldPattern) +
+            ",\"maxLength\":" + std::to_string(IntegerFieldMaxLength) + "}";
+    json += ",\"captions\":{";
+    for (const StaticCaption& caption : StaticCaptions) {
+        if (json.back() != '{') json += ',';
+        json += jsonString(caption.name) + ":" + jsonString(caption.text);
+    }
+    json += "},\"focusEvents\":[";
+    for (const EventEntry& entry : eventTable()) {
+        if (entry.event != Event::FocusReceived) continue;
+        if (json.back() != '[') json += ',';
+        json += std::to_string(entry.controlId);
+    }
+    return json + "]}";
 }
 
 }  // namespace tessaro

@@ -35,7 +35,10 @@ class WebWindow {
     void selectRow(int id, int row, int focused);
     void check(int id, bool checked, int focused);
     void openNext(std::string path) { dialogs_.openNext(std::move(path)); }
-    void finishSearch(int id, std::string_view answer);
+    // The answer of the search with this id, in its text form; a search whose worker broke
+    // down gives up. True: the window changed, the page takes the update.
+    bool finishSearch(int id, std::string_view answer);
+    bool searchFailed(int id);
 
     // The whole window as JSON, and what the commands asked of the page since the last call,
     // which it takes: the focus to move, notices, requests, files to download, and the control
@@ -54,7 +57,14 @@ class WebWindow {
     int eventControl_ = 0;  // the control of the last event, which a picked file repeats
 };
 
-// The key table, as JSON: [{"id": 1005, "key": "Ctrl+Return"}, ...].
-std::string controlKeysJson();
+// How the window behaves beyond its controls' states, as JSON, for the page: the keys of the
+// buttons and of the focused control, the menu, the integer fields, the captions that belong to
+// no control, and the controls whose focus is an event:
+//   {"keys": [{"id": 1005, "key": "Ctrl+Return"}, ...],
+//    "focusKeys": [{"key": "Esc", "focus": 1039, "action": "click", "target": 1049}, ...],
+//    "menu": [{"id": 1047, "caption": "", "submenu": "", "repeatsControlInView": false}, ...],
+//    "integerField": {"pattern": "-?[0-9]*", "maxLength": 6},
+//    "captions": {"sentence": "Satz:", ...}, "focusEvents": [1010]}
+std::string windowBehaviourJson();
 
 }  // namespace tessaro

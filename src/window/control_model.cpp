@@ -166,7 +166,7 @@ void ControlModel::setRowBars(int id, std::vector<RowBar> bars) {
     at(id).rowBars = std::move(bars);
 }
 
-void ControlModel::setCompletions(int id, std::vector<std::u16string> completions) {
+void ControlModel::setCompletions(int id, std::vector<Completion> completions) {
     at(id).completions = std::move(completions);
 }
 

@@ -1,9 +1,9 @@
 // The main window as plain data: per control its text, visibility, enabled state, list rows,
-// selection and check state, which control has the focus, and the window's data record.
+// selection and check state, and which control has the focus. It is the one place the window's
+// values are kept.
 // Commands read and write only this; the Qt dialog mirrors it onto real widgets.
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,40 +23,31 @@ struct RowBar {
     bool operator==(const RowBar&) const = default;
 };
 
+// A text an edit field offers while the student types, and what choosing it puts into the
+// field ("KB – Konjunktorbeseitigung" puts "KB").
+struct Completion {
+    std::u16string shown;
+    std::u16string inserted;
+    bool operator==(const Completion&) const = default;
+};
+
 struct Control {
     int id = 0;
     ControlKind kind = ControlKind::Static;
     std::u16string text;  // caption or field text, UTF-16 as in a widget
     bool visible = true;
     bool enabled = true;
-    std::vector<std::u16string> rows;         // list and combo boxes
-    int selectedRow = -1;                     // -1: no row selected
-    bool checked = false;                     // check box
-    std::u16string tooltip;                   // what the control does, and its keys
-    std::vector<RowBar> rowBars;              // list box: bars beside its rows
-    std::vector<std::u16string> completions;  // edit field: texts offered while typing
-};
-
-// The values handlers exchange with the controls in one step each way (the commands read and
-// write them with readWindowData and writeWindowData).
-struct WindowData {
-    std::u16string performator;                    // 1001
-    std::u16string formula;                        // 1002
-    std::u16string rule;                           // 1003
-    std::array<int, 3> applicationLines{0, 0, 0};  // 1004, 1008, 1009
-    std::u16string preview;                        // 1018
-    std::u16string comment;                        // 1019
-    int gameMode = 0;                              // 1020, 0 or 1
-    std::u16string heading;                        // 1031
-    std::u16string formulaLabel;                   // 1034
-    std::u16string concreteFormula;                // 1039
+    std::vector<std::u16string> rows;     // list and combo boxes
+    int selectedRow = -1;                 // -1: no row selected
+    bool checked = false;                 // check box
+    std::u16string tooltip;               // what the control does, and its keys
+    std::vector<RowBar> rowBars;          // list box: bars beside its rows
+    std::vector<Completion> completions;  // edit field: texts offered while typing
 };
 
 class ControlModel {
   public:
     ControlModel();  // every control as the window starts
-
-    WindowData data;  // the window's data
 
     // An id without a control is a programming error: it fails an assert. Where asserts are off,
     // reading it gives an empty static and changing it changes a control that no one shows.
@@ -80,7 +71,7 @@ class ControlModel {
     void appendRow(int id, std::u16string_view row);
     const std::vector<std::u16string>& rows(int id) const;
     void setRowBars(int id, std::vector<RowBar> bars);
-    void setCompletions(int id, std::vector<std::u16string> completions);
+    void setCompletions(int id, std::vector<Completion> completions);
     void setTooltip(int id, std::u16string_view tooltip);
     int selectedRow(int id) const;                                    // -1 when none
     void selectRow(int id, int row);                                  // -1 clears; does not notify

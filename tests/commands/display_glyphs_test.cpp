@@ -144,7 +144,6 @@ TEST(display_glyphs, glyphs_typed_into_either_formula_field_become_letters) {
     type(state, ids::Formula, "(¬A→(B∧C))↔∀x∃y⋀⋁۸Λ∨vV");
     EXPECT_EQ(shown(state, ids::Formula), "(nAs(BkC))bQxqyQqkQavV");
     EXPECT_EQ(shown(state, ids::Preview), "(¬A→(B۸C))↔ΛxVyΛV۸ΛvvV");
-    EXPECT_EQ(utf16ToUtf8(state.window.data.formula), "(nAs(BkC))bQxqyQqkQavV");
 
     state.sheet = fixtures::sheetOf({{"Es-gilt", "(QxF(x)sQxF(x))", "Beh"}});
     addEntry(state.schemaCollection, "(AsA)");

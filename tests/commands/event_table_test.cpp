@@ -10,7 +10,6 @@
 #include "commands/input_aids.h"
 #include "commands/line_entry.h"
 #include "commands/model_driver.h"
-#include "commands/window_data.h"
 
 namespace tessaro {
 namespace {
@@ -34,8 +33,7 @@ TEST(event_table, rule_text_runs_the_watcher_whoever_sets_it) {
     EXPECT_TRUE(state.window.isVisible(ids::PremiseSectionCaption));
     EXPECT_TRUE(state.window.isEnabled(ids::ApplicationLine2));
 
-    state.window.data.rule = u"KB";  // a command writing the window's data
-    writeWindowData(state.window);
+    state.window.setText(ids::Rule, u"KB");  // a command setting the field
     settle(state);
     EXPECT_FALSE(state.window.isVisible(ids::PremiseSectionCaption));
     EXPECT_FALSE(state.window.isEnabled(ids::ApplicationLine2));
@@ -53,11 +51,9 @@ TEST(event_table, formula_field_updates_the_preview_as_it_is_typed) {
     }
 }
 
-TEST(event_table, preview_follows_a_formula_written_with_the_window_data) {
+TEST(event_table, preview_follows_a_formula_a_command_sets) {
     TessaroState state;
-    readWindowData(state.window);
-    state.window.data.formula = u"(AkB)";
-    writeWindowData(state.window);
+    state.window.setText(ids::Formula, u"(AkB)");
     settle(state);
     EXPECT_EQ(shown(state, ids::Preview), "(A۸B)");
 }

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
 #include "commands/model_driver.h"
+#include "files/derivation_file.h"
+#include "scripted_dialogs.h"
+#include "temp_folder.h"
 
 namespace tessaro {
 namespace {
@@ -32,7 +40,10 @@ SearchRequest pressForSearch(TessaroState& state) {
 
 void answer(TessaroState& state, const SearchRequest& request, std::string_view text) {
     finishHintSearch(state, request.id, text);
-    settle(state);
+}
+
+void answer(TessaroState& state, const SearchRequest& request, const HintAnswer& reply) {
+    finishHintSearch(state, request.id, reply);
 }
 
 // While the search runs the window says so and offers to stop it; its answer is the first
@@ -46,8 +57,9 @@ TEST(hint_search, runs_away_from_the_window_and_its_answer_is_the_first_stage) {
     EXPECT_EQ(shown(state, ids::Comment), Searching);
     EXPECT_TRUE(state.window.isEnabled(ids::HintButton));
 
-    const std::string reply = runHintSearch(request.job, nullptr);
-    for (const std::string& text : {request.job, reply})
+    const std::string job = hintJobText(request.job);
+    const std::string reply = runHintSearchText(job);
+    for (const std::string& text : {job, reply})
         for (const char c : text) ASSERT_TRUE(c >= 0x20 && c < 0x7F) << text;
     answer(state, request, reply);
     EXPECT_EQ(shown(state, ids::HintButton), "Tipp");
@@ -77,7 +89,7 @@ TEST(hint_search, is_stopped_by_a_second_press_or_a_change_of_the_sheet) {
         TessaroState state;
         enter(state, "Es-gilt", "(AsA)", "Beh");
         const SearchRequest request = pressForSearch(state);
-        const std::string reply = runHintSearch(request.job, nullptr);
+        const HintAnswer reply = runHintSearch(request.job);
         stop.apply(state);
         EXPECT_TRUE(state.requests.cancelSearch);
         EXPECT_FALSE(state.requests.search.has_value());
@@ -96,8 +108,8 @@ TEST(hint_search, a_cancelled_search_gives_up_instead_of_proving) {
     TessaroState state;
     enter(state, "Es-gilt", "(((AbB)k(CbD))s((AbC)b(BbD)))", "Beh");
     const SearchRequest request = pressForSearch(state);
-    const std::atomic<bool> cancelled{true};
-    answer(state, request, runHintSearch(request.job, &cancelled));
+    const std::atomic<bool> stopped{true};
+    answer(state, request, runHintSearch(request.job, &stopped));
     EXPECT_EQ(shown(state, ids::Comment), GaveUp);
     EXPECT_EQ(shown(state, ids::HintButton), "Tipp");
 }
@@ -114,6 +126,77 @@ TEST(hint_search, takes_a_broken_answer_as_a_search_that_gave_up) {
         EXPECT_EQ(shown(state, ids::Comment), GaveUp);
         EXPECT_EQ(state.sheet.lineCount, 1);
     }
+}
+
+// A file dialog lets the front end's events run while its command waits. The dialog here
+// delivers the search's answer while it is open, as such a front end would.
+struct AnsweringDialogs : fixtures::ScriptedDialogs {
+    TessaroState* state = nullptr;
+    SearchRequest request;
+    bool shownAtOnce = true;
+    std::string commentMeanwhile;
+    std::optional<std::filesystem::path> askOpenPath(const FileQuestion& question) override {
+        shownAtOnce = finishHintSearch(*state, request.id, runHintSearch(request.job));
+        commentMeanwhile = shown(*state, ids::Comment);
+        return ScriptedDialogs::askOpenPath(question);
+    }
+};
+
+// The answer waits for the command, and is shown once it is over.
+TEST(hint_search, an_answer_during_a_command_waits_until_the_command_is_over) {
+    TessaroState state;
+    AnsweringDialogs dialogs;
+    dialogs.state = &state;
+    state.fileDialogs = &dialogs;
+    enter(state, "Es-gilt", "(AsA)", "Beh");
+    dialogs.request = pressForSearch(state);
+
+    click(state, ids::LoadDerivationButton);  // the student cancels the dialog
+    EXPECT_FALSE(dialogs.shownAtOnce);
+    EXPECT_EQ(dialogs.commentMeanwhile, Searching);
+    EXPECT_EQ(shown(state, ids::Comment), AssumeIdea);
+    EXPECT_EQ(shown(state, ids::HintButton), "Tipp");
+    EXPECT_FALSE(state.hintPlan.heldAnswer.has_value());
+}
+
+// A command that changes the sheet stops the search: the answer that waited is dropped.
+TEST(hint_search, an_answer_held_for_a_sheet_the_command_replaced_is_dropped) {
+    const fixtures::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "ableitung.txt";
+    {
+        TessaroState other;
+        enter(other, "Es-gilt", "(BsB)", "Beh");
+        enter(other, "Sei", "B", "AR");
+        std::ofstream(file, std::ios::binary) << derivationFileText(other.sheet);
+    }
+    TessaroState state;
+    AnsweringDialogs dialogs;
+    dialogs.state = &state;
+    dialogs.answer = file;
+    state.fileDialogs = &dialogs;
+    enter(state, "Es-gilt", "(AsA)", "Beh");
+    dialogs.request = pressForSearch(state);
+
+    click(state, ids::LoadDerivationButton);
+    EXPECT_FALSE(dialogs.shownAtOnce);
+    EXPECT_EQ(state.sheet.lineCount, 2);
+    EXPECT_EQ(shown(state, ids::Comment), "");
+    EXPECT_EQ(shown(state, ids::Performator), "");
+    EXPECT_EQ(shown(state, ids::HintButton), "Tipp");
+    EXPECT_EQ(state.hintPlan.searchId, 0);
+}
+
+// A search that breaks down without an answer (the page's worker fails) ends as one that gave
+// up, and the button offers "Tipp" again.
+TEST(hint_search, a_search_that_breaks_down_gives_up) {
+    TessaroState state;
+    enter(state, "Es-gilt", "(AsA)", "Beh");
+    const SearchRequest request = pressForSearch(state);
+    EXPECT_FALSE(abandonHintSearch(state, request.id + 1));  // another search's failure
+    EXPECT_EQ(shown(state, ids::HintButton), "Suche stoppen");
+    EXPECT_TRUE(abandonHintSearch(state, request.id));
+    EXPECT_EQ(shown(state, ids::Comment), GaveUp);
+    EXPECT_EQ(shown(state, ids::HintButton), "Tipp");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "commands/model_driver.h"
-#include "commands/window_data.h"
 
 namespace tessaro {
 namespace {
@@ -167,8 +166,7 @@ TEST_F(line_entry, open_assumption_is_no_completion) {
 TEST_F(line_entry, refused_later_line_empties_the_comment_and_keeps_the_columns) {
     enter(state, "Es-gilt", "(AsA)", "Beh");
     enter(state, "Sei", "A", "AR");
-    window.data.comment = u"Angenommen.";
-    writeWindowData(window);
+    window.setText(ids::Comment, u"Angenommen.");
 
     EXPECT_FALSE(enter(state, "Also", "A", "W", {5}));
     EXPECT_EQ(shown(state, ids::Message), " Die Anwendungszeile 5 existiert nicht ");
@@ -182,8 +180,7 @@ TEST_F(line_entry, refused_later_line_empties_the_comment_and_keeps_the_columns)
 }
 
 TEST_F(line_entry, admitted_line_outside_game_mode_leaves_the_comment) {
-    window.data.comment = u"Hätte, hätte Fahrradkette.";
-    writeWindowData(window);
+    window.setText(ids::Comment, u"Hätte, hätte Fahrradkette.");
     EXPECT_TRUE(enter(state, "Sei", "A", "AR"));
     EXPECT_EQ(shown(state, ids::Comment), "Hätte, hätte Fahrradkette.");
 }
@@ -210,8 +207,7 @@ TEST_F(line_entry, disabled_field_does_not_change_its_slot) {
 
 TEST_F(line_entry, enabled_field_without_integer_refuses_the_enter_and_changes_nothing_else) {
     enter(state, "Sei", "A", "AR");
-    window.data.comment = u"Angenommen.";
-    writeWindowData(window);
+    window.setText(ids::Comment, u"Angenommen.");
     const int focus = window.focus();
     type(state, ids::Performator, "Also");
     type(state, ids::Formula, "A");

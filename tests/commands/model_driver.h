@@ -29,8 +29,7 @@ inline void answerSearch(TessaroState& state) {
     if (!state.requests.search) return;
     const SearchRequest request = *state.requests.search;
     state.requests.search.reset();
-    finishHintSearch(state, request.id, runHintSearch(request.job, nullptr));
-    settle(state);
+    finishHintSearch(state, request.id, runHintSearch(request.job));
 }
 
 // "Tipp", with the search it may start answered.

@@ -26,8 +26,8 @@ using fixtures::shown;
 using fixtures::type;
 
 // Everything an undo brings back, as one text: the sheet with the row under entry, the
-// collections, the game, a running instantiation, and every control of the window with its
-// data record and the focus; only the history's own two controls are left out.
+// collections, the game, a running instantiation, and every control of the window and the
+// focus; only the history's own two controls are left out.
 std::string picture(const TessaroState& state) {
     std::ostringstream out;
     const ProofSheet& sheet = state.sheet;
@@ -65,13 +65,6 @@ std::string picture(const TessaroState& state) {
         for (const std::u16string& row : control.rows) out << " [" << utf16ToUtf8(row) << ']';
         out << '\n';
     }
-    const WindowData& data = window.data;
-    out << "data " << utf16ToUtf8(data.performator) << '|' << utf16ToUtf8(data.formula) << '|'
-        << utf16ToUtf8(data.rule) << '|' << data.applicationLines[0] << ' '
-        << data.applicationLines[1] << ' ' << data.applicationLines[2] << '|'
-        << utf16ToUtf8(data.preview) << '|' << utf16ToUtf8(data.comment) << '|' << data.gameMode
-        << '|' << utf16ToUtf8(data.heading) << '|' << utf16ToUtf8(data.formulaLabel) << '|'
-        << utf16ToUtf8(data.concreteFormula) << '\n';
     out << "focus " << window.focus() << (window.focusSelectsAll() ? " all" : "") << '\n';
     return out.str();
 }

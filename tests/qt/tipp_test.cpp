@@ -18,6 +18,7 @@ class TippTest : public DialogFixture {
   private slots:
     void tipp_shows_the_idea_then_fills_the_fields_and_enter_takes_the_line();
     void a_second_press_stops_the_search_and_its_answer_is_dropped();
+    void an_answer_while_a_file_dialog_is_open_waits_for_its_command();
 
   private:
     QString comment() { return widget<QLabel>(ids::Comment)->text(); }
@@ -66,6 +67,32 @@ void TippTest::a_second_press_stops_the_search_and_its_answer_is_dropped() {
 
     click(ids::HintButton);  // a new search, answered
     QTRY_VERIFY(comment().startsWith(QStringLiteral("Nimm das Antezedens an")));
+}
+
+// The open dialog runs the window's events, the search's answer among them; the half-done
+// command that opened it must not see the answer, which is shown once the command is over.
+void TippTest::an_answer_while_a_file_dialog_is_open_waits_for_its_command() {
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("((AkB)sA)"), QStringLiteral("Beh"));
+    click(ids::HintButton);
+    const QString searching = comment();
+    bool held = false;
+    QString commentMeanwhile;
+    QString captionMeanwhile;
+    ModalAnswer answer([&](QWidget* modal) {
+        held = QTest::qWaitFor([&] { return window_->state().hintPlan.heldAnswer.has_value(); },
+                               10000);
+        commentMeanwhile = comment();
+        captionMeanwhile = caption();
+        modal->close();  // the student cancels
+    });
+    click(ids::LoadDerivationButton);
+    QVERIFY(answer.seen());
+    QVERIFY(held);
+    QCOMPARE(commentMeanwhile, searching);
+    QCOMPARE(captionMeanwhile, QStringLiteral("Suche stoppen"));
+    QVERIFY(comment().startsWith(QStringLiteral("Nimm das Antezedens an")));
+    QCOMPARE(caption(), QStringLiteral("Tipp"));
+    QVERIFY(!window_->state().hintPlan.heldAnswer.has_value());
 }
 
 }  // namespace tessaro

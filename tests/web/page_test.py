@@ -6,6 +6,7 @@ import time
 import unittest
 
 from fontTools.ttLib import TTFont
+from selenium.webdriver.common.by import By
 
 from browser import SITE, Browser, Keys, Site
 
@@ -20,6 +21,9 @@ COLLECT_SCHEMA, COLLECT_THEOREM, SCHEMAS = 1028, 1029, 1023
 GAME_MODE, LEVEL_PERCENT, LEVEL_LIST = 1020, 1036, 1030
 TEXTBOOK_GLYPHS, LATEX_EXPORT = 1051, 1054
 LOAD_LIST, STRICT_CHECK = 1017, 1050
+CONCRETE_FORMULA = 1039
+GAVE_UP = ("Die Suche hat aufgegeben: Sie hat in ihren Grenzen weder einen Beweis noch ein "
+           "Gegenbeispiel gefunden. Ob die Aussage beweisbar ist, bleibt offen.")
 
 # The proof of n(AknA) that tessaro-prove writes; its "Wäre" is one byte in the file.
 NEGATION_PROOF = [
@@ -141,6 +145,60 @@ class PageTest(unittest.TestCase):
         time.sleep(1.5)  # longer than the window's bound: no answer comes from the old worker
         self.assertEqual(page.text(COMMENT), "Die Suche wurde abgebrochen.")
         self.assertEqual(page.value(PERFORMATOR), "Es-gilt")
+
+    def test_a_search_whose_worker_breaks_down_gives_up(self):
+        """A worker that fails, or whose answer cannot be read, ends the search as one that
+        gave up, and the button offers "Tipp" again."""
+        page = self.page
+        page.type_line("Es-gilt", "(AsA)", "Beh")
+        for event in ("error", "messageerror"):
+            with self.subTest(event):
+                page.reload()
+                # The page makes its worker at the first search: this one breaks down.
+                page.driver.execute_script(
+                    "const event = arguments[0];"
+                    "window.Worker = class extends EventTarget {"
+                    "  postMessage() { setTimeout(() => this.dispatchEvent(new Event(event))); }"
+                    "  terminate() {}"
+                    "};", event)
+                page.click(TIPP)
+                page.wait_for(lambda: page.text(TIPP) == "Tipp", "the search to end")
+                self.assertEqual(page.text(COMMENT), GAVE_UP)
+                self.assertEqual(page.value(PERFORMATOR), "Es-gilt")  # nothing suggested
+
+    def test_the_page_takes_menu_keys_and_captions_from_the_windows_table(self):
+        page = self.page
+        menu = page.driver.execute_script(
+            "return [...document.querySelectorAll('#menu button')]"
+            ".map(button => [button.id, button.textContent])")
+        self.assertEqual(menu, [["id1047", "Rückgängig"], ["id1048", "Wiederholen"],
+                                ["id1052", "Hilfe"], ["about-button", "Info über Tessaro..."]])
+        captions = page.driver.execute_script(
+            "return [...document.querySelectorAll('[data-caption]')].map(el => el.textContent)")
+        self.assertEqual(captions, ["Satz:", "Performator:", "Kommentar:", "Regel:", "Anwzeilen:",
+                                    "Theoremsammlung:", "Optionen:", "Einstellungen:", "Tessaro"])
+        self.assertEqual(page.element(1004).get_attribute("maxlength"), "6")
+        self.assertEqual(page.driver.execute_script(
+            "return [...document.getElementById('completions-1003').options]"
+            ".slice(0, 2).map(option => [option.value, option.label])"),
+            [["SE", "SE – Subjunktoreinführung"], ["SB", "SB – Subjunktorbeseitigung"]])
+
+        # Escape in the concrete-formula field cancels the instantiation; anywhere else it
+        # changes nothing.
+        page.type_line("Es-gilt", "(AsA)", "Beh")
+        page.type_line("Sei", "A", "AR")
+        page.type_line("Also", "(AsA)", "SE", (1, 1))
+        page.click(COLLECT_SCHEMA)
+        page.click(RESET)
+        page.type_line("Es-gilt", "(QxF(x)sQxF(x))", "Beh")
+        page.element(SCHEMAS).find_element(By.TAG_NAME, "li").click()
+        page.wait_for(lambda: page.shown(CONCRETE_FORMULA), "the instantiation")
+        page.click(PERFORMATOR)
+        page.keys(Keys.ESCAPE)
+        self.assertTrue(page.shown(CONCRETE_FORMULA))
+        page.click(CONCRETE_FORMULA)
+        page.keys(Keys.ESCAPE)
+        page.wait_for(lambda: not page.shown(CONCRETE_FORMULA), "the instantiation to end")
 
     def test_saved_derivation_is_the_desktop_file_and_loads_back(self):
         page = self.page

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "assistant/hint_job.h"
+
 namespace tessaro {
 
 // A document for the printer or a PDF file: HTML, UTF-8, self-contained.
@@ -17,11 +19,11 @@ struct PrintRequest {
 };
 
 // A search the window must not wait for: the front end runs `job` on another thread (a Web
-// Worker in the browser) through the commands' search function and hands the answer back with
-// the id. The job and the answer are printable ASCII, so they pass any boundary unchanged.
+// Worker in the browser, which gets the job's text form) through the commands' search function
+// and hands the answer back with the id.
 struct SearchRequest {
     int id = 0;
-    std::string job;
+    HintJob job;
 };
 
 struct FrontEndRequests {

@@ -1,0 +1,34 @@
+// The look of the main window: fonts, sizes and places of the widgets made for the controls,
+// arranged in the window's areas. Nothing here reacts to an event; the binding (tessaro_dlg)
+// makes one widget per control and hands them over.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <map>
+
+#include "window/control_model.h"
+
+class QDialog;
+class QFontMetrics;
+class QWidget;
+
+namespace tessaro {
+
+class ScopeBars;
+
+using ControlWidgets = std::map<int, QWidget*>;  // control id -> its widget
+
+// The font that holds the display glyphs of formulas (arrows, negation, quantifiers).
+QFont glyphFont(const QFont& base);
+
+// Buttons whose captions run over several lines; the caption word by word onto lines no wider
+// than the width, which a push button shows stacked.
+bool wrapsCaption(int id);
+QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int width);
+
+// Sizes the widgets, lays them out in the window with the captions that belong to no control,
+// sets the tab order and the title; returns the scope bars it puts beside the formula list.
+ScopeBars* layOutWindow(QDialog* window, const ControlWidgets& widgets, const ControlModel& model);
+
+}  // namespace tessaro
