@@ -29,7 +29,6 @@ struct Submission {
     std::string name;                   // Windows-1252, one line
     std::string number;                 // the Matrikelnummer, Windows-1252, one line
     std::vector<DerivationRows> tasks;  // the rows of task 1, 2, ...: 1 to MaxSheetTasks tasks
-    bool operator==(const Submission&) const = default;
 };
 
 // The bytes of the file. A line break in a text becomes a blank, so that every value keeps its
