@@ -12,6 +12,7 @@
 #include "files/file_texts.h"
 #include "files/proof_export.h"
 #include "formula/codepage.h"
+#include "formula/windows1252_literal.h"
 #include "proof/exercise_task.h"
 #include "proof/line_check.h"
 
@@ -53,15 +54,21 @@ TaskProof proveTask(const ExerciseTask& task) {
     }
     if (!proof.sheet) {
         const FormulaText statement = derivationStatement(task.premises, task.conclusion);
-        proof.why = "Keine Ableitung gefunden; für die Aussage " + statement +
+        proof.why = "Keine Ableitung gefunden; für die Aussage "_w1252 + statement +
                     " gilt: " + noProofText(statement);
     }
     return proof;
 }
 
+// "Aufgabe 2 (3 Punkte)", the model solution's heading of the task.
 std::string taskHeading(const ExerciseTask& task) {
-    std::string heading = "Aufgabe " + numberText(task.number) + " (" + numberText(task.points) +
-                          (task.points == 1 ? " Punkt): " : " Punkte): ");
+    return "Aufgabe " + numberText(task.number) + " (" + numberText(task.points) +
+           (task.points == 1 ? " Punkt)" : " Punkte)");
+}
+
+// The heading and the task's formulas: "Aufgabe 2 (3 Punkte): (AsB), nB |- nA".
+std::string taskLine(const ExerciseTask& task) {
+    std::string heading = taskHeading(task) + ": ";
     for (std::size_t i = 0; i < task.premises.size(); ++i)
         heading += task.premises[i] + (i + 1 < task.premises.size() ? ", " : " |- ");
     return heading + task.conclusion;
@@ -103,7 +110,7 @@ int runSheetProof(const std::vector<std::string>& arguments) {
     for (const ExerciseTask& task : reading.content.tasks) {
         const TaskProof proof = proveTask(task);
         const std::string heading = taskHeading(task);
-        std::string line = windows1252ToUtf8(heading) + ": ";
+        std::string line = windows1252ToUtf8(taskLine(task)) + ": ";
         if (proof.sheet) {
             line += (task.isDerivation() ? "abgeleitet in " : "bewiesen in ") +
                     std::to_string(proof.sheet->lineCount) + " Zeilen";
