@@ -120,7 +120,7 @@ void recoveryFileAfterCommand(benchmark::State& bench) {
     std::string folder = (std::filesystem::temp_directory_path() / "tessaro-bench-XXXXXX").string();
     if (!mkdtemp(folder.data())) return bench.SkipWithError("no temporary folder");
     const auto state = fullWindow();
-    startRecoveryFile(*state, folder);
+    startRecoveryFile(*state, std::filesystem::path(folder) / "sitzung.txt");
     long long n = 0;
     for (auto _ : bench) {
         changeWork(*state, n++);

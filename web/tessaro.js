@@ -5,7 +5,6 @@ import createTessaroCore from './tessaro_core.js';
 
 const RecoveryKey = 'tessaro-sitzung';   // the work, as the recovery file's bytes
 const SettingsKey = 'tessaro-einstellungen';
-const DamagedRecoveryKey = 'tessaro-sitzung-unlesbar';  // stored work that could not be restored
 
 // Commands the window offers as menu entries rather than as buttons of its own: shown always,
 // enabled as the model says.
@@ -506,9 +505,10 @@ async function start() {
   keyTable = JSON.parse(core.controlKeys());
   const settings = localStorage.getItem(SettingsKey) ?? '';
   const recovery = localStorage.getItem(RecoveryKey) ?? '';
-  if (!win.restore(settings, textToBytes(recovery))) {
-    // The next change would overwrite the work that could not be read: it is kept aside.
-    try { localStorage.setItem(DamagedRecoveryKey, recovery); } catch {}
+  const keptAside = win.restore(settings, textToBytes(recovery));
+  if (keptAside) {
+    // The next change would overwrite the work that did not come back in full: it is kept aside.
+    try { localStorage.setItem(keptAside, recovery); } catch {}
   }
   const first = JSON.parse(win.update());
   for (const control of first.controls) models.set(control.id, control);

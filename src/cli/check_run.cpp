@@ -3,7 +3,7 @@
 #include "files/derivation_file.h"
 #include "files/file_texts.h"
 #include "formula/codepage.h"
-#include "proof/line_check.h"
+#include "proof/replay.h"
 #include "sheet/performators.h"
 
 namespace tessaro::cli {
@@ -27,42 +27,31 @@ CheckedRow describe(const ProofSheet& sheet, int i) {
 FileCheck checkRows(const std::vector<ProofLine>& rows,
                     const std::optional<StrictCollections>& strict) {
     FileCheck check;
+    Replay replay = replayRows(rows, strict);
     ProofSheet& sheet = check.sheet;
-    sheet.clearSheet();
+    sheet = std::move(replay.sheet);
+    if (replay.kind) check.kind = std::string(proofKindName(*replay.kind));
     if (rows.empty()) return check;
 
-    std::vector<std::string> messages;
-    bool completed = false;
-    bool refused = false;
-    for (const ProofLine& row : rows) {
-        const int n = sheet.lineCount;
-        if (n >= MaxLines) break;
-        const LineVerdict verdict = checkLine(sheet, row, n, strict);
-        messages.push_back(windows1252ToUtf8(verdict.message));
-        if (verdict.kind) check.kind = std::string(proofKindName(*verdict.kind));
-        if (!verdict.admitted) {
-            // The row stays as it was entered, for the report.
-            ProofLine& entered = sheet.lines[n];
-            entered = row;
-            entered.available = false;
-            refused = true;
-            break;
-        }
-        putOnSheet(sheet, n, verdict);
-        completed = completed || verdict.completes;
+    const bool refused = replay.refusal.has_value();
+    if (refused) {  // the row stays as it was entered, for the report
+        ProofLine& entered = sheet.lines[replay.refusal->row];
+        entered = rows[static_cast<std::size_t>(replay.refusal->row)];
+        entered.available = false;
     }
-
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        CheckedRow row = describe(sheet, static_cast<int>(i));
-        row.admitted = !(refused && i + 1 == messages.size());
-        row.message = messages[i];
+    const int checked = sheet.lineCount + (refused ? 1 : 0);
+    for (int i = 0; i < checked; ++i) {
+        CheckedRow row = describe(sheet, i);
+        row.admitted = !(refused && i + 1 == checked);
+        row.message = windows1252ToUtf8(row.admitted ? sheet.lines[i].message
+                                                     : replay.refusal->verdict.message);
         check.rows.push_back(std::move(row));
     }
     const bool statement = !refused && sheet.lines[0].performator == performators::EsGilt;
-    check.status = refused      ? CheckStatus::Refused
-                   : !statement ? CheckStatus::Derivation
-                   : completed  ? CheckStatus::Complete
-                                : CheckStatus::Incomplete;
+    check.status = refused                ? CheckStatus::Refused
+                   : !statement           ? CheckStatus::Derivation
+                   : replay.everCompleted ? CheckStatus::Complete
+                                          : CheckStatus::Incomplete;
     return check;
 }
 

@@ -80,6 +80,20 @@ inline std::u16string recoveryNotRestored(const std::filesystem::path& path,
                                  "“ wiederhergestellt werden: "_w1252 + std::string(problem));
 }
 
+// Not every line of the session came back: row `row` was refused, `later` lines followed it.
+// The session as it was stays in the file named.
+inline std::u16string recoveryRowRefused(const std::filesystem::path& keptIn, int row, int later) {
+    std::string before = "Zeile " + numberText(row) +
+                         " der letzten Sitzung wird nicht zugelassen und steht zur Korrektur in "
+                         "den Eingabefeldern.";
+    if (later == 0) before += " Weitere Zeilen enthielt sie nicht.";
+    if (later == 1) before += " Die Zeile danach fehlt.";
+    if (later > 1) before += " Die " + numberText(later) + " Zeilen danach fehlen.";
+    return file_texts::aboutFile(
+        before + " Die ganze Sitzung bleibt unverändert in der Datei „"_w1252, keptIn,
+        "“ erhalten."_w1252);
+}
+
 inline std::u16string recoveryNotKept(const std::filesystem::path& path, std::string_view problem) {
     return file_texts::aboutFile(
         "Die Sitzung kann nicht in der Wiederherstellungsdatei „"_w1252, path,

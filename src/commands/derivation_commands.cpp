@@ -1,7 +1,5 @@
 #include "commands/derivation_commands.h"
 
-#include <optional>
-
 #include "commands/command_texts.h"
 #include "commands/file_questions.h"
 #include "commands/instantiation.h"
@@ -15,40 +13,23 @@
 #include "files/text_file.h"
 #include "formula/codepage.h"
 #include "formula/kinds.h"
-#include "proof/line_check.h"
+#include "proof/replay.h"
 #include "rules/rule_table.h"
 #include "window/control_ids.h"
 
 namespace tessaro {
 namespace {
 
-struct RowsEntered {
-    bool completes = false;              // the last row entered finishes the proof
-    std::optional<LineVerdict> refusal;  // why the row behind the last one entered was refused
-};
-
-// The rows go onto an empty sheet one by one through the line check, strictly while strict
-// checking is on, as if typed and entered, up to the first that is refused. The sheet is as saved:
-// the file holds no messages, and the availability is the check's, whatever the file says of it.
-RowsEntered enterRows(TessaroState& state, const DerivationRows& rows) {
-    ProofSheet& sheet = state.sheet;
-    sheet.clearSheet();
+// The rows go onto an empty sheet through the line check, strictly while strict checking is
+// on, as if typed and entered, up to the first that is refused. The sheet is as saved: the file
+// holds no messages, and the availability is the check's, whatever the file says of it.
+ReplayOutcome enterRows(TessaroState& state, const DerivationRows& rows) {
+    Replay replay = replayRows(rows, strictCollections(state));
+    for (int row = 0; row < replay.sheet.lineCount; ++row) replay.sheet.lines[row].message.clear();
+    state.sheet = std::move(replay.sheet);
     showNoProofKind(state);
-    RowsEntered entered;
-    const std::optional<StrictCollections> strict = strictCollections(state);
-    for (const ProofLine& row : rows) {
-        const int n = sheet.lineCount;
-        LineVerdict verdict = checkLine(sheet, row, n, strict);
-        if (verdict.kind) showProofKind(state, *verdict.kind);
-        if (!verdict.admitted) {
-            entered.refusal = std::move(verdict);
-            break;
-        }
-        verdict.line.message.clear();
-        putOnSheet(sheet, n, verdict);
-        entered.completes = verdict.completes;
-    }
-    return entered;
+    if (replay.kind) showProofKind(state, *replay.kind);
+    return replay;
 }
 
 // A refused row waits in the fields as a refused Enter leaves a line, to be corrected, with
@@ -94,7 +75,7 @@ void loadDerivation(TessaroState& state) {
     }
 
     closeInstantiation(state);  // its working formula goes with the proof it was meant for
-    const RowsEntered entered = enterRows(state, reading.content);
+    const ReplayOutcome entered = enterRows(state, reading.content);
     ControlModel& window = state.window;
     showLoadedSheetColumns(window, state.sheet);
     const bool schema = isPropositionalSchema(state.sheet.lines[0].formula);
@@ -104,11 +85,11 @@ void loadDerivation(TessaroState& state) {
     readWindowData(window);
     window.data.comment.clear();  // it spoke of the proof that is gone
     if (entered.refusal) {
-        const int row = state.sheet.lineCount;
-        waitInFields(window, reading.content[row], entered.refusal->message);
+        const int row = entered.refusal->row;
+        waitInFields(window, reading.content[row], entered.refusal->verdict.message);
         const int later = static_cast<int>(reading.content.size()) - row - 1;
-        state.notices.push_back(
-            command_texts::derivationRowRefused(*path, row, later, entered.refusal->message));
+        state.notices.push_back(command_texts::derivationRowRefused(
+            *path, row, later, entered.refusal->verdict.message));
     } else {
         window.data.performator.clear();
         window.data.formula.clear();

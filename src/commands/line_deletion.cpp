@@ -1,62 +1,15 @@
 #include "commands/line_deletion.h"
 
-#include <algorithm>
-
 #include "commands/input_aids.h"
 #include "commands/sheet_view.h"
+#include "commands/strict_checking.h"
 #include "commands/tessaro_state.h"
 #include "commands/window_data.h"
 #include "formula/codepage.h"
-#include "proof/line_check.h"
-#include "sheet/performators.h"
+#include "proof/replay.h"
 #include "window/control_ids.h"
 
 namespace tessaro {
-namespace {
-
-// Rows s to last take the texts and citations of the row behind them; a citation of the
-// deleted line or a later one moves down by one. `available` and `message` stay with the row
-// numbers. Behind the last of the 99 rows there is only an empty row.
-void moveRowsUp(ProofSheet& sheet, int s, int last) {
-    for (int k = s; k <= last; ++k) {
-        const ProofLine empty;
-        const ProofLine& from = k + 1 < MaxLines ? sheet.lines[k + 1] : empty;
-        ProofLine& to = sheet.lines[k];
-        to.performator = from.performator;
-        to.formula = from.formula;
-        to.rule = from.rule;
-        for (std::size_t slot = 0; slot < to.applicationLines.size(); ++slot) {
-            const int v = from.applicationLines[slot];
-            to.applicationLines[slot] = v != NoLine && v >= s ? v - 1 : v;
-        }
-    }
-}
-
-// Lines 1 to last - 1 are checked again in order, each through the line check; the sheet stops
-// before the first that fails, which keeps its text and the message why, or reaches last.
-// Line 0 is not checked, but no later line has closed its section any more.
-bool recheck(ProofSheet& sheet, int last) {
-    ProofLine& line0 = sheet.lines[0];
-    line0.available = line0.performator != performators::EsGilt;
-    sheet.lineCount = 1;
-    for (int row = 1; row < last; ++row) {
-        const LineVerdict verdict = checkLine(sheet, sheet.lines[row], row);
-        if (!verdict.admitted) {
-            sheet.lines[row].available = false;
-            sheet.lines[row].message = verdict.message;
-            return false;
-        }
-        putOnSheet(sheet, row, verdict);
-    }
-    return true;
-}
-
-void clearRow(ProofLine& line) {
-    line = ProofLine{};
-    line.available = true;
-}
-
-}  // namespace
 
 void deleteLine(TessaroState& state) {
     ProofSheet& sheet = state.sheet;
@@ -66,14 +19,11 @@ void deleteLine(TessaroState& state) {
     const int n = sheet.lineCount;
     if (s <= 0 || s >= n) return;  // the starting line stays; nothing selected, nothing deleted
 
-    moveRowsUp(sheet, s, n - 1);
-    const bool allPassed = recheck(sheet, n - 1);
+    RowDeletion deletion = deleteRow(sheet, s, strictCollections(state));
+    sheet = std::move(deletion.sheet);
+    const bool allPassed = !deletion.refusal;
     const int under = sheet.lineCount;
-    ProofLine& row = sheet.lines[under];
-    if (allPassed) {  // the row under entry: whatever it held of an earlier proof is gone
-        row.available = true;
-        row.message.clear();
-    }
+    const ProofLine& row = sheet.lines[under];
 
     readWindowData(window);
     window.data.performator = windows1252ToUtf16(row.performator);
@@ -85,7 +35,6 @@ void deleteLine(TessaroState& state) {
     window.setText(ids::Message, windows1252ToUtf16(row.message));
     window.show(ids::ErrorLabel, !allPassed);
 
-    for (int k = under + 1; k <= std::min(n, MaxLines - 1); ++k) clearRow(sheet.lines[k]);
     showSheetColumns(window, sheet, under);
     window.hide(ids::CollectSchemaButton);
     window.hide(ids::CollectTheoremButton);

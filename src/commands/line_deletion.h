@@ -6,8 +6,9 @@ namespace tessaro {
 struct TessaroState;
 
 // Deletes the line selected in the formula list 1000 (never line 0), renumbers the citations
-// behind it and re-checks lines 1 onwards up to the first that fails; that line, or the
-// empty row under entry, goes into the entry fields, and every line behind it is gone.
+// behind it and re-checks lines 1 onwards (strictly while strict checking is on, as Enter
+// checks) up to the first that fails; that line, or the empty row under entry, goes into the
+// entry fields, and every line behind it is gone.
 void deleteLine(TessaroState& state);
 
 }  // namespace tessaro

@@ -1,19 +1,8 @@
-// The recovery file: the work of a running window, written after every command that changed
-// it, so that a run that ends without the window being closed (a crash, a power cut, a kill)
-// loses nothing.
-//
-// Each running window keeps its own file in the user's state folder, named with its process
-// id ("sitzung-4711.txt"); a normal end removes it. A file whose writer no longer runs was
-// therefore left by a run that did not end normally, and two windows at once never share one.
-//
-// The file, Windows-1252, each line ended by CR LF:
-//   "Tessaro-Sitzung 1" (the version)
-//   proof unsaved, collections unsaved, game mode (each 0 or 1), current level, and whether
-//   the schema and the theorem collect button are shown (0 or 1), separated by blanks
-//   the texts of the fields 1001, 1002, 1003, 1004, 1008, 1009 and 1039, one per line
-//   the byte count of the derivation file, then the derivation file as "Ableitung speichern"
-//   writes it
-//   the byte count of the list file, then the list file as "... speichern" writes it
+// Recovery: the work of a running window kept as a session file (files/session_file.h),
+// written after every command that changed it, and the work given back from such a file after
+// a run that did not end normally. Where the file lives is the front end's affair: the desktop
+// keeps one per running window in the user's state folder, the page keeps the bytes in the
+// browser's storage.
 #pragma once
 
 #include <filesystem>
@@ -31,31 +20,34 @@ struct RecoveryFile {
     bool failureReported = false;
 };
 
-// $XDG_STATE_HOME/tessaro, or ~/.local/state/tessaro; empty when neither can be told.
-std::filesystem::path recoveryFolder();
+// What a restore gave back.
+struct Restoration {
+    struct RefusedRow {
+        int row = 0;    // the row of the sheet the line would have become
+        int later = 0;  // how many lines of the session followed it
+    };
+    bool read = false;                  // the bytes were a whole session file
+    std::optional<RefusedRow> refused;  // a line the check refused: not every line came back
 
-// The newest recovery file in the folder whose writer no longer runs.
-std::optional<std::filesystem::path> leftoverRecoveryFile(const std::filesystem::path& folder);
+    bool whole() const { return read && !refused; }
+};
 
-// The file's bytes for this state, and the state from them: the lines are entered again
-// through the line check, up to a line it refuses, which then waits in the fields. False
-// when the bytes are no whole recovery file; the state is then untouched. The restored state
-// is the start of the undo history.
+// The session file's bytes for this state.
 std::string recoveryText(const TessaroState& state);
-bool restoreRecoveryText(TessaroState& state, std::string_view bytes);
 
-// This window's file in the folder (created when missing); written from the next change on.
-void startRecoveryFile(TessaroState& state, const std::filesystem::path& folder);
+// The state from a session file's bytes. Settings stay as the window has them; the collections
+// and the game come back first, and then the lines are entered again through the line check,
+// as strictly as the window checks, up to a line it refuses, which then waits in the fields.
+// Bytes that are no whole session file leave the state untouched. The restored state is the
+// start of the undo history.
+Restoration restoreRecoveryText(TessaroState& state, std::string_view bytes);
+
+// This window's file (its folder created when missing); written from the next change on.
+void startRecoveryFile(TessaroState& state, const std::filesystem::path& file);
 // After every command: written when the work differs from what the file holds. The first
 // failure of a run is a notice.
 void keepRecoveryFile(TessaroState& state);
 // The run ends normally: the file is removed.
 void endRecoveryFile(TessaroState& state);
-
-// The leftover's work into the state and into this window's file; the leftover is removed
-// either way. False, with a notice, when it cannot be read or restored.
-bool restoreRecoveryFile(TessaroState& state, const std::filesystem::path& leftover);
-// The answer "Nein": the leftover is removed.
-void discardRecoveryFile(const std::filesystem::path& leftover);
 
 }  // namespace tessaro

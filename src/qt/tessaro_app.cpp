@@ -5,6 +5,7 @@
 
 #include "commands/recovery.h"
 #include "commands/settings.h"
+#include "qt/recovery_files.h"
 #include "qt/tessaro_dlg.h"
 #include "qt/tessaro_icon.h"
 

@@ -39,6 +39,7 @@
 #include "qt/about_dlg.h"
 #include "qt/help_window.h"
 #include "qt/proof_printing.h"
+#include "qt/recovery_files.h"
 #include "qt/scope_bars.h"
 #include "qt/search_runner.h"
 #include "window/control_ids.h"
@@ -706,7 +707,7 @@ bool CTessaroDlg::confirmRecovery() {
 
 void CTessaroDlg::offerRecovery(const std::filesystem::path& folder) {
     const std::optional<std::filesystem::path> leftover = leftoverRecoveryFile(folder);
-    startRecoveryFile(state_, folder);
+    startRecoveryFile(state_, recoveryFileOfThisRun(folder));
     if (leftover) {
         if (confirmRecovery())
             restoreRecoveryFile(state_, *leftover);

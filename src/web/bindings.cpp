@@ -29,7 +29,7 @@ val byteArray(const std::string& bytes) {
     return val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), data));
 }
 
-bool restore(WebWindow& window, const std::string& settings, const val& recovery) {
+std::string restore(WebWindow& window, const std::string& settings, const val& recovery) {
     return window.restore(settings, bytesOf(recovery));
 }
 

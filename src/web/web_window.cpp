@@ -20,6 +20,10 @@ namespace {
 const std::filesystem::path SettingsFile = "/einstellungen/einstellungen.txt";
 // The work lives in the browser's storage under this name; the notice names it as the file.
 const std::filesystem::path StoredWork = "tessaro-sitzung";
+// Stored work that did not come back in full is kept aside under these names, before the next
+// change stores the window's work over it.
+const std::string UnreadableWork = "tessaro-sitzung-unlesbar";
+const std::string WorkNotRestoredInFull = "tessaro-sitzung-beiseite";
 
 const char* kindName(ControlKind kind) {
     switch (kind) {
@@ -75,18 +79,27 @@ std::string fileContents(const std::filesystem::path& path) {
 
 WebWindow::WebWindow() { state_.fileDialogs = &dialogs_; }
 
-bool WebWindow::restore(std::string_view settings, std::string_view recovery) {
+std::string WebWindow::restore(std::string_view settings, std::string_view recovery) {
     std::error_code error;
     std::filesystem::create_directories(SettingsFile.parent_path(), error);
     std::ofstream(SettingsFile, std::ios::binary | std::ios::trunc)
         .write(settings.data(), static_cast<std::streamsize>(settings.size()));
-    restoreSettings(state_, SettingsFile);
-    const bool restored = recovery.empty() || restoreRecoveryText(state_, recovery);
-    if (!restored)
-        state_.notices.push_back(
-            command_texts::recoveryNotRestored(StoredWork, command_texts::RecoveryDamaged));
+    restoreSettings(state_, SettingsFile);  // strict checking as it was, before the lines
+    std::string keptAside;
+    if (!recovery.empty()) {
+        const Restoration restoration = restoreRecoveryText(state_, recovery);
+        if (!restoration.read) {
+            keptAside = UnreadableWork;
+            state_.notices.push_back(
+                command_texts::recoveryNotRestored(StoredWork, command_texts::RecoveryDamaged));
+        } else if (const auto& refused = restoration.refused) {
+            keptAside = WorkNotRestoredInFull;
+            state_.notices.push_back(command_texts::recoveryRowRefused(
+                WorkNotRestoredInFull, refused->row, refused->later));
+        }
+    }
     settle(state_);
-    return restored;
+    return keptAside;
 }
 
 void WebWindow::beginEvent(int focused) {

@@ -23,9 +23,10 @@ class WebWindow {
     TessaroState& state() { return state_; }
 
     // What the last visit left: the settings file's text, then the recovery file's bytes
-    // (none: a first visit). False, with a notice, when there was work and it could not be
-    // restored.
-    bool restore(std::string_view settings, std::string_view recovery);
+    // (none: a first visit). When there was work and it did not come back in full, a notice
+    // says so, and the answer is the storage name under which the page is to keep the stored
+    // bytes aside before the next change overwrites them; otherwise it is empty.
+    std::string restore(std::string_view settings, std::string_view recovery);
 
     // User events. `focused` is the control that had the focus when the event came (0: none
     // of them).

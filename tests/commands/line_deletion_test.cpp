@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "collections/formula_collection.h"
 #include "commands/model_driver.h"
 
 namespace tessaro {
@@ -113,6 +114,29 @@ TEST_F(line_deletion, all_passing_deletion_renumbers_the_citations_and_shows_no_
     EXPECT_EQ(rowsOf(state, ids::NumberList),
               (Rows{"0.    Es-gilt", "1.    Sei", "2. |  Also", "3. |  Da"}));
     EXPECT_EQ(shown(state, ids::Message), "");
+}
+
+// The re-check is the line entry's check: strict while "Strenge Prüfung" is on, against the
+// collections as they stand. A line entered freely before it was switched on fails it.
+TEST_F(line_deletion, rechecks_strictly_while_strict_checking_is_on) {
+    addEntry(state.theoremCollection, "Qx(x=x)");
+    enter(state, "Es-gilt", "(F(1)sF(1))", "Beh");
+    enter(state, "Sei", "F(1)", "AR");
+    enter(state, "Da", "Qx(x=x)", "Anz");
+    enter(state, "Da", "Qy(y=y)", "Anz");  // no theorem of the collection
+    enter(state, "Da", "Qx(x=x)", "Anz");
+    window.setChecked(ids::StrictCheck, true);
+    fixtures::click(state, ids::StrictCheck);
+
+    deleteSelected(1);
+
+    EXPECT_EQ(state.sheet.lineCount, 2);
+    EXPECT_EQ(rowsOf(state, ids::RuleList), (Rows{"| Beh ", "| Anz "}));
+    EXPECT_EQ(shown(state, ids::Formula), "Qy(y=y)");
+    EXPECT_TRUE(window.isVisible(ids::ErrorLabel));
+    EXPECT_EQ(shown(state, ids::Message),
+              "Strenge Prüfung: Die Formel steht nicht in der Theoremsammlung. In einem Beweis "
+              "dürfen mit 'Anz' nur Theoreme der Theoremsammlung angezogen werden.");
 }
 
 TEST_F(line_deletion, starting_line_closed_by_the_deleted_line_is_available_again) {

@@ -1,21 +1,14 @@
-// The recovery file: the work written after every command, and given back after a run that
-// did not end normally.
+// Recovery: the work written after every command, and given back after a run that did not end
+// normally.
 #include "commands/recovery.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "collecting.h"
+#include "commands/command_texts.h"
 #include "commands/model_driver.h"
 #include "files/derivation_file.h"
 #include "files/list_file.h"
@@ -90,13 +83,25 @@ TEST(recovery, text_gives_the_work_back) {
     const std::string text = recoveryText(working);
 
     TessaroState restored;
-    ASSERT_TRUE(restoreRecoveryText(restored, text));
+    ASSERT_TRUE(restoreRecoveryText(restored, text).whole());
     EXPECT_EQ(recoveryText(restored), text);
     expectSameWindow(restored, working);
     EXPECT_EQ(shown(restored, ids::Performator), "Wäre");
     EXPECT_TRUE(restored.proofUnsaved);
     EXPECT_TRUE(restored.collectionsUnsaved);
     EXPECT_FALSE(restored.window.isEnabled(ids::UndoButton));  // the history starts here
+}
+
+// A power cut can leave a file short at any byte.
+TEST(recovery, a_file_cut_short_anywhere_restores_nothing) {
+    TessaroState working;
+    doWork(working);
+    const std::string text = recoveryText(working);
+    TessaroState state;
+    const std::string untouched = recoveryText(state);
+    for (std::size_t size = 0; size < text.size(); ++size)
+        ASSERT_FALSE(restoreRecoveryText(state, text.substr(0, size)).read) << size;
+    EXPECT_EQ(recoveryText(state), untouched);
 }
 
 // "Tessaro-Sitzung 1", the state line, seven empty fields, then the two files.
@@ -109,65 +114,18 @@ std::string sessionText(const std::string& derivation, const std::string& lists)
 
 const std::string NoLists = listFileText({{}, {}, {0}});
 
-struct Damage {
-    const char* name;
-    std::function<std::string(std::string)> change;
-};
-
-const Damage Damages[] = {
-    {"another_version", [](std::string text) { return text.replace(0, 17, "Tessaro-Sitzung 2"); }},
-    {"a_byte_more", [](std::string text) { return text + "\n"; }},
-    {"five_values_in_the_state_line",
-     [](std::string text) { return text.replace(text.find("0 0 0 1 0 0"), 11, "0 0 0 1 0"); }},
-    {"a_letter_in_the_state_line",
-     [](std::string text) { return text.replace(text.find("0 0 0 1 0 0"), 11, "0 0 0 x 0 0"); }},
-    {"a_count_beyond_the_end",
-     [](std::string text) {
-         const std::string count = std::to_string(NoLists.size()) + "\r\n";
-         return text.replace(text.rfind(count), count.size() - 2, "999");
-     }},
-    {"a_broken_derivation", [](std::string) { return sessionText("2\r\n", NoLists); }},
-    {"a_broken_list_file",
-     [](std::string) { return sessionText(derivationFileText(ProofSheet{}), "1\r\n"); }},
-};
-
-class damaged_recovery : public ::testing::TestWithParam<Damage> {};
-
-TEST_P(damaged_recovery, restores_nothing) {
-    const std::string text = sessionText(derivationFileText(ProofSheet{}), NoLists);
-    TessaroState whole;
-    ASSERT_TRUE(restoreRecoveryText(whole, text));
-
-    TessaroState state;
-    const std::string untouched = recoveryText(state);
-    EXPECT_FALSE(restoreRecoveryText(state, GetParam().change(text)));
-    EXPECT_EQ(recoveryText(state), untouched);
-}
-
-void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
-
-INSTANTIATE_TEST_SUITE_P(recovery, damaged_recovery, ::testing::ValuesIn(Damages),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// A power cut can leave a file short at any byte.
-TEST(recovery, a_file_cut_short_anywhere_restores_nothing) {
-    TessaroState working;
-    doWork(working);
-    const std::string text = recoveryText(working);
-    TessaroState state;
-    const std::string untouched = recoveryText(state);
-    for (std::size_t size = 0; size < text.size(); ++size)
-        ASSERT_FALSE(restoreRecoveryText(state, text.substr(0, size))) << size;
-    EXPECT_EQ(recoveryText(state), untouched);
-}
-
 // The lines go through the line check again; one it refuses waits in the fields, as the
 // student would have it after typing it, and the lines after it are not taken.
 TEST(recovery, a_line_the_check_refuses_waits_in_the_fields) {
     const ProofSheet sheet = fixtures::sheetOf(
         {{"Es-gilt", "(AsA)", "Beh"}, {"Also", "B", "W", {0, NoLine, NoLine}}, {"Sei", "A", "AR"}});
     TessaroState state;
-    ASSERT_TRUE(restoreRecoveryText(state, sessionText(derivationFileText(sheet), NoLists)));
+    const Restoration restoration =
+        restoreRecoveryText(state, sessionText(derivationFileText(sheet), NoLists));
+    ASSERT_TRUE(restoration.read);
+    ASSERT_TRUE(restoration.refused);
+    EXPECT_EQ(restoration.refused->row, 1);
+    EXPECT_EQ(restoration.refused->later, 1);
 
     TessaroState typed;
     enter(typed, "Es-gilt", "(AsA)", "Beh");
@@ -179,81 +137,81 @@ TEST(recovery, a_line_the_check_refuses_waits_in_the_fields) {
     EXPECT_TRUE(state.proofUnsaved);
 }
 
-pid_t endedProcess() {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
+void switchStrictCheck(TessaroState& state, bool on) {
+    state.window.setChecked(ids::StrictCheck, on);
+    click(state, ids::StrictCheck);
 }
 
-std::string fileName(int writer) { return "sitzung-" + std::to_string(writer) + ".txt"; }
-
-void setAge(const fs::path& file, int minutes) {
-    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(minutes));
-}
-
-TEST(recovery, a_leftover_is_the_newest_file_of_a_writer_that_no_longer_runs) {
-    fixtures::TempFolder folder;
-    const pid_t gone = endedProcess();
-    for (const std::string& name : {fileName(gone), fileName(getppid()), fileName(getpid()),
-                                    std::string("notizen.txt"), std::string("sitzung-x.txt")})
-        folder.write(name, "Tessaro-Sitzung 1\r\n");
-    setAge(folder / fileName(getpid()), 30);  // this process's id: an earlier run had it
-    setAge(folder / fileName(gone), 10);
-    setAge(folder / fileName(getppid()), 1);  // its writer runs: another window's
-
-    EXPECT_EQ(leftoverRecoveryFile(folder.path()), folder / fileName(gone));
-    fs::remove(folder / fileName(gone));
-    EXPECT_EQ(leftoverRecoveryFile(folder.path()), folder / fileName(getpid()));
-    fs::remove(folder / fileName(getpid()));
-    EXPECT_EQ(leftoverRecoveryFile(folder.path()), std::nullopt);
-    EXPECT_EQ(leftoverRecoveryFile(folder / "missing"), std::nullopt);
-}
-
-// A run that is killed gets no chance to clean up: its file stays, and the next start finds
-// it and gives the work back.
-TEST(recovery, work_of_a_run_killed_with_sigkill_comes_back) {
-    fixtures::TempFolder folder;
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        TessaroState state;
-        startRecoveryFile(state, folder.path());
-        doWork(state);
-        const bool told = write(ready[1], "w", 1) == 1;
-        while (told) pause();  // killed here
-        _exit(1);
-    }
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-
-    const std::optional<fs::path> leftover = leftoverRecoveryFile(folder.path());
-    ASSERT_EQ(leftover, folder / fileName(child));
-    fixtures::TempFolder ownFolder;
-    TessaroState restored;
-    startRecoveryFile(restored, ownFolder.path());
-    ASSERT_TRUE(restoreRecoveryFile(restored, *leftover));
-
+// With "Strenge Prüfung" on, the lines with "Anz" and "ZR1" pass only against the collections:
+// they come back with the collections, whatever the window held before.
+TEST(recovery, strict_lines_taken_from_the_collections_all_come_back) {
     TessaroState working;
-    doWork(working);
-    EXPECT_EQ(recoveryText(restored), recoveryText(working));
-    expectSameWindow(restored, working);
-    EXPECT_FALSE(fs::exists(*leftover));
-    EXPECT_EQ(ownFolder.read(fileName(getpid())), recoveryText(working));
-    EXPECT_TRUE(restored.notices.empty());
+    switchStrictCheck(working, true);
+    fixtures::collect(working, "(AsA)");
+    fixtures::collect(working, "Qx(x=x)");
+    click(working, ids::ResetButton);
+    ASSERT_TRUE(enter(working, "Es-gilt", "(F(1)sF(1))", "Beh"));
+    ASSERT_TRUE(enter(working, "Da", "Qx(x=x)", "Anz"));
+    ASSERT_TRUE(enter(working, "Also", "(F(1)sF(1))", "ZR1"));
+    ASSERT_TRUE(working.window.isVisible(ids::CollectTheoremButton));
+    const std::string text = recoveryText(working);
+
+    for (const bool emptyBefore : {true, false}) {
+        SCOPED_TRACE(emptyBefore);
+        TessaroState restored;
+        switchStrictCheck(restored, true);  // the settings come back before the work
+        if (!emptyBefore) fixtures::collect(restored, "(BsB)");
+        const Restoration restoration = restoreRecoveryText(restored, text);
+        EXPECT_TRUE(restoration.whole());
+        EXPECT_EQ(restored.sheet.lineCount, 3);
+        EXPECT_EQ(recoveryText(restored), text);
+        for (int id :
+             {ids::NumberList, ids::FormulaList, ids::RuleList, ids::SchemaList, ids::TheoremList})
+            EXPECT_EQ(rowsOf(restored, id), rowsOf(working, id)) << id;
+        EXPECT_EQ(shown(restored, ids::Heading), "Beweis:");
+        EXPECT_EQ(shown(restored, ids::Message), shown(working, ids::Message));
+        EXPECT_TRUE(restored.window.isVisible(ids::CollectTheoremButton));
+        EXPECT_FALSE(restored.window.isVisible(ids::ErrorLabel));
+    }
+}
+
+// The collections of the session, not the window's, are what the strict lines are held to.
+TEST(recovery, a_strict_line_the_sessions_collections_do_not_hold_waits_in_the_fields) {
+    TessaroState working;
+    enter(working, "Es-gilt", "(F(1)sF(1))", "Beh");
+    enter(working, "Da", "Qx(x=x)", "Anz");  // not strict yet: nothing to hold it to
+    enter(working, "Sei", "F(1)", "AR");
+    enter(working, "Also", "(F(1)sF(1))", "SE", {2, 2});
+    const std::string text = recoveryText(working);
+
+    TessaroState restored;
+    switchStrictCheck(restored, true);
+    fixtures::collect(restored, "Qx(x=x)");  // the window's collections do not count
+    const Restoration restoration = restoreRecoveryText(restored, text);
+    ASSERT_TRUE(restoration.read);
+    ASSERT_TRUE(restoration.refused);
+    EXPECT_EQ(restoration.refused->row, 1);
+    EXPECT_EQ(restoration.refused->later, 2);
+    EXPECT_EQ(restored.sheet.lineCount, 1);
+    EXPECT_EQ(restored.theoremCollection.count, 0);
+    EXPECT_EQ(shown(restored, ids::Formula), "Qx(x=x)");
+    EXPECT_EQ(shown(restored, ids::Message),
+              "Strenge Prüfung: Die Formel steht nicht in der Theoremsammlung. In einem Beweis "
+              "dürfen mit 'Anz' nur Theoreme der Theoremsammlung angezogen werden.");
+    EXPECT_TRUE(restored.window.isVisible(ids::ErrorLabel));
+    EXPECT_EQ(
+        utf16ToUtf8(command_texts::recoveryRowRefused(
+            "tessaro-sitzung-beiseite", restoration.refused->row, restoration.refused->later)),
+        "Zeile 1 der letzten Sitzung wird nicht zugelassen und steht zur Korrektur in den "
+        "Eingabefeldern. Die 2 Zeilen danach fehlen. Die ganze Sitzung bleibt unverändert "
+        "in der Datei „tessaro-sitzung-beiseite“ erhalten.");
 }
 
 TEST(recovery, the_file_follows_the_commands_and_a_normal_end_removes_it) {
     fixtures::TempFolder folder;
     TessaroState state;
-    startRecoveryFile(state, folder / "state" / "tessaro");
-    const fs::path file = folder / "state" / "tessaro" / fileName(getpid());
+    const fs::path file = folder / "state" / "tessaro" / "sitzung.txt";
+    startRecoveryFile(state, file);
     EXPECT_EQ(state.recovery.path, file);
     EXPECT_FALSE(fs::exists(file));  // nothing to keep yet
 
@@ -274,70 +232,19 @@ TEST(recovery, a_file_that_cannot_be_written_is_one_notice) {
     fixtures::TempFolder folder;
     folder.write("datei", "");  // a file where the folder should be
     TessaroState state;
-    startRecoveryFile(state, folder / "datei" / "tessaro");
+    const fs::path file = folder / "datei" / "tessaro" / "sitzung.txt";
+    startRecoveryFile(state, file);
     enter(state, "Es-gilt", "(AsA)", "Beh");
     enter(state, "Sei", "A", "AR");
 
     ASSERT_EQ(state.notices.size(), 1u);
     const std::string notice = utf16ToUtf8(state.notices[0]);
     const std::string start = "Die Sitzung kann nicht in der Wiederherstellungsdatei „" +
-                              (folder / "datei" / "tessaro" / fileName(getpid())).string() +
-                              "“ gesichert werden: ";
+                              file.string() + "“ gesichert werden: ";
     const std::string end = " Nach einem Absturz lässt sie sich nicht wiederherstellen.";
     EXPECT_EQ(notice.substr(0, start.size()), start);
     ASSERT_GE(notice.size(), start.size() + end.size());
     EXPECT_EQ(notice.substr(notice.size() - end.size()), end);
-}
-
-TEST(recovery, a_damaged_leftover_is_a_notice_and_goes) {
-    fixtures::TempFolder folder;
-    folder.write("sitzung-1.txt", "Tessaro-Sitzung 1\r\n0 0");
-    TessaroState state;
-    EXPECT_FALSE(restoreRecoveryFile(state, folder / "sitzung-1.txt"));
-    ASSERT_EQ(state.notices.size(), 1u);
-    EXPECT_EQ(utf16ToUtf8(state.notices[0]),
-              "Die letzte Sitzung kann nicht aus der Datei „" +
-                  (folder / "sitzung-1.txt").string() +
-                  "“ wiederhergestellt werden: Sie ist unvollständig oder beschädigt.");
-    EXPECT_FALSE(fs::exists(folder / "sitzung-1.txt"));
-    EXPECT_EQ(state.sheet.lineCount, 0);
-}
-
-// The environment as one test sets it, put back afterwards.
-class Environment {
-  public:
-    Environment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~Environment() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-TEST(recovery, folder_is_the_users_state_folder) {
-    const Environment home("HOME", "/home/student");
-    {
-        const Environment state("XDG_STATE_HOME", "/var/state");
-        EXPECT_EQ(recoveryFolder(), fs::path("/var/state/tessaro"));
-    }
-    for (const char* ignored : {"state", "", static_cast<const char*>(nullptr)}) {
-        const Environment state("XDG_STATE_HOME", ignored);
-        EXPECT_EQ(recoveryFolder(), fs::path("/home/student/.local/state/tessaro"));
-    }
-    const Environment noHome("HOME", nullptr);
-    const Environment noState("XDG_STATE_HOME", nullptr);
-    EXPECT_EQ(recoveryFolder(), fs::path());
 }
 
 }  // namespace
