@@ -3,7 +3,7 @@
 #include "assistant/proof_search.h"
 #include "assistant/pruning.h"
 #include "assistant/work_sheet.h"
-#include "proof/line_check.h"
+#include "proof/replay.h"
 #include "sheet/availability.h"
 #include "sheet/performators.h"
 
@@ -17,13 +17,9 @@ constexpr long StepBudget = 3000;  // as for a proof
 // conclusion with no assumption open.
 bool derives(ProofSheet sheet, const std::vector<ProofStep>& steps, const FormulaText& conclusion) {
     if (steps.empty()) return false;
-    for (const ProofStep& step : steps) {
-        const int row = sheet.lineCount;
-        if (row >= MaxLines) return false;
-        const LineVerdict verdict = checkLine(sheet, step.line, row);
-        if (!verdict.admitted || verdict.line.rule != step.line.rule) return false;
-        putOnSheet(sheet, row, verdict);
-    }
+    std::vector<ProofLine> rows;
+    for (const ProofStep& step : steps) rows.push_back(step.line);
+    if (replayOnto(sheet, rows, std::nullopt, Rewritten::Refused).refusal) return false;
     const ProofLine& last = sheet.lines[sheet.lineCount - 1];
     return last.formula == conclusion && last.available && lastAvailableAssumption(sheet) == 0;
 }
@@ -31,20 +27,16 @@ bool derives(ProofSheet sheet, const std::vector<ProofStep>& steps, const Formul
 }  // namespace
 
 std::optional<ProofSheet> premiseSheet(const std::vector<FormulaText>& premises) {
-    ProofSheet sheet;
-    sheet.clearSheet();
+    std::vector<ProofLine> rows;
     for (const FormulaText& premise : premises) {
-        const int row = sheet.lineCount;
-        if (row >= MaxLines) return std::nullopt;
-        ProofLine line;
+        ProofLine& line = rows.emplace_back();
         line.performator = performators::Da;
         line.formula = premise;
         line.rule = "Anz";
-        const LineVerdict verdict = checkLine(sheet, line, row);
-        if (!verdict.admitted) return std::nullopt;
-        putOnSheet(sheet, row, verdict);
     }
-    return sheet;
+    Replay replay = replayRows(rows);
+    if (replay.refusal || rows.size() > static_cast<std::size_t>(MaxLines)) return std::nullopt;
+    return std::move(replay.sheet);
 }
 
 std::optional<std::vector<ProofStep>> findDerivation(const std::vector<FormulaText>& premises,

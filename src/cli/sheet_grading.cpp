@@ -5,7 +5,7 @@
 #include "files/file_texts.h"
 #include "formula/codepage.h"
 #include "proof/exercise_task.h"
-#include "proof/line_check.h"
+#include "proof/replay.h"
 
 namespace tessaro::cli {
 namespace {
@@ -60,20 +60,12 @@ TaskGrade gradeTask(const ExerciseTask& task, const DerivationRows& rows,
 
 }  // namespace
 
-// Until the one replay of the core lands here, the rows go through the line check as the
-// window's line entry puts them on the sheet.
 ReplayedRows replayTaskRows(const DerivationRows& rows, const StrictCollections& rule) {
-    ReplayedRows replayed;
-    replayed.sheet.clearSheet();
-    for (std::size_t i = 0; i < rows.size() && i < static_cast<std::size_t>(MaxLines); ++i) {
-        const int row = static_cast<int>(i);
-        const LineVerdict verdict = checkLine(replayed.sheet, rows[i], row, rule);
-        if (!verdict.admitted) {
-            replayed.refusedRow = row;
-            replayed.message = verdict.message;
-            break;
-        }
-        putOnSheet(replayed.sheet, row, verdict);
+    Replay replay = replayRows(rows, rule);
+    ReplayedRows replayed{std::move(replay.sheet), -1, {}};
+    if (replay.refusal) {
+        replayed.refusedRow = replay.refusal->row;
+        replayed.message = replay.refusal->verdict.message;
     }
     return replayed;
 }

@@ -40,7 +40,7 @@ struct SubmissionGrade {
     int maxPoints = 0;
 };
 
-// The rows put on a fresh sheet one after another under the given rule: the sheet of the
+// The rows put on a fresh sheet by the core's replay under the given rule: the sheet of the
 // admitted rows and, if one is refused, its row and message.
 struct ReplayedRows {
     ProofSheet sheet;

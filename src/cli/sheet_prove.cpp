@@ -14,7 +14,7 @@
 #include "formula/codepage.h"
 #include "formula/windows1252_literal.h"
 #include "proof/exercise_task.h"
-#include "proof/line_check.h"
+#include "proof/replay.h"
 
 namespace tessaro::cli {
 namespace {
@@ -26,12 +26,9 @@ struct TaskProof {
 
 // The steps entered below the sheet's lines as the line entry enters them.
 ProofSheet withSteps(ProofSheet sheet, const std::vector<ProofStep>& steps) {
-    for (const ProofStep& step : steps) {
-        const int row = sheet.lineCount;
-        const LineVerdict verdict = checkLine(sheet, step.line, row);
-        if (!verdict.admitted || row + 1 >= MaxLines) break;
-        putOnSheet(sheet, row, verdict);
-    }
+    std::vector<ProofLine> rows;
+    for (const ProofStep& step : steps) rows.push_back(step.line);
+    replayOnto(sheet, rows);
     return sheet;
 }
 

@@ -9,7 +9,7 @@
 #include "files/text_file.h"
 #include "formula/codepage.h"
 #include "formula/glyph_input.h"
-#include "proof/line_check.h"
+#include "proof/replay.h"
 
 namespace tessaro {
 namespace {
@@ -252,15 +252,10 @@ Problem SheetReader::checkAsStartingLines(const ExerciseTask& task) {
         conclusion.formula = task.conclusion;
         lines.push_back(conclusion);
     }
-    ProofSheet sheet;
-    sheet.clearSheet();
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        const LineVerdict verdict = checkLine(sheet, lines[row], static_cast<int>(row));
-        if (!verdict.admitted)
-            return here(file_texts::formulaRefused(lines[row].formula, verdict.message));
-        putOnSheet(sheet, static_cast<int>(row), verdict);
-    }
-    return std::nullopt;
+    const Replay replay = replayRows(lines);
+    if (!replay.refusal) return std::nullopt;
+    return here(file_texts::formulaRefused(lines[replay.refusal->row].formula,
+                                           replay.refusal->verdict.message));
 }
 
 }  // namespace
