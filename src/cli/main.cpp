@@ -7,6 +7,7 @@
 
 #include "cli/check_run.h"
 #include "cli/json_output.h"
+#include "cli/sheet_check_run.h"
 #include "cli/text_output.h"
 #include "cli/usage.h"
 #include "files/list_file.h"
@@ -43,11 +44,26 @@ int printDocument(Output output, const std::string& file,
     return exitStatus(std::span(&check, 1));
 }
 
+// --blatt BLATT [--csv|--json] ABGABE...
+int gradeSheet(const std::optional<std::string>& sheetFile, bool csv, Output output,
+               const std::optional<std::string>& listFile, const std::vector<std::string>& files) {
+    if (!sheetFile) return usageError("--csv nur mit --blatt");
+    if (listFile || output == Output::Latex || output == Output::Text)
+        return usageError("--blatt schließt --streng, --latex und --text aus");
+    if (csv && output == Output::Json) return usageError("--csv und --json schließen einander aus");
+    const GradeFormat format = csv                      ? GradeFormat::Csv
+                               : output == Output::Json ? GradeFormat::Json
+                                                        : GradeFormat::Report;
+    return runSheetGrading(*sheetFile, files, format);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Output output = Output::Report;
-    std::optional<std::string> listFile;  // --streng: the collections to check strictly against
+    std::optional<std::string> listFile;   // --streng: the collections to check strictly against
+    std::optional<std::string> sheetFile;  // --blatt: grade submissions to this exercise sheet
+    bool csv = false;
     std::vector<std::string> files;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -63,6 +79,11 @@ int main(int argc, char** argv) {
             if (output != Output::Report && output != chosen)
                 return usageError("--json, --latex und --text schließen einander aus");
             output = chosen;
+        } else if (argument == "--blatt") {
+            if (++i == argc) return usageError("--blatt ohne BLATT");
+            sheetFile = argv[i];
+        } else if (argument == "--csv") {
+            csv = true;
         } else if (argument == "--streng") {
             if (++i == argc) return usageError("--streng ohne LISTENDATEI");
             listFile = argv[i];
@@ -74,6 +95,7 @@ int main(int argc, char** argv) {
         }
     }
     if (files.empty()) return usageError("keine Datei angegeben");
+    if (sheetFile || csv) return gradeSheet(sheetFile, csv, output, listFile, files);
     const bool document = output == Output::Latex || output == Output::Text;
     if (document && files.size() > 1)
         return usageError("--latex und --text nehmen genau eine DATEI");

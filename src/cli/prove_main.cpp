@@ -8,6 +8,7 @@
 #include "assistant/no_proof.h"
 #include "assistant/prover.h"
 #include "assistant/replay.h"
+#include "cli/sheet_prove.h"
 #include "files/derivation_file.h"
 #include "formula/codepage.h"
 #include "formula/windows1252_literal.h"
@@ -21,6 +22,7 @@ using namespace tessaro;
 
 constexpr const char* Help =
     "Aufruf: tessaro-prove [--erklaeren] FORMEL\n"
+    "        tessaro-prove --blatt BLATT [--latex]\n"
     "\n"
     "Sucht einen Beweis der Aussage FORMEL (in der internen Notation, z. B. \"(AsA)\" oder\n"
     "\"(QxF(x)sqxF(x))\") und schreibt ihn als Ableitungsdatei, wie sie \"Ableitung speichern\"\n"
@@ -35,6 +37,13 @@ constexpr const char* Help =
     "Wahrheitstafel); passt ihr Beweis nicht auf das Beweisblatt (99 Zeilen), sagt\n"
     "tessaro-prove das. Findet die Suche bei einer prädikatenlogischen Aussage in ihren\n"
     "Grenzen weder einen Beweis noch ein Gegenbeispiel, sagt sie, dass sie aufgegeben hat.\n"
+    "\n"
+    "Mit --blatt BLATT prüft tessaro-prove jede Aufgabe eines Übungsblatts, bevor es\n"
+    "ausgegeben wird: eine Zeile je Aufgabe, \"bewiesen\" oder \"abgeleitet\" (eine\n"
+    "Ableitungsaufgabe aus ihren Prämissen) oder warum nicht. --latex schreibt stattdessen die\n"
+    "Musterlösung, den Beweis jeder Aufgabe, als ein LaTeX-Dokument; Aufgaben ohne Beweis stehen\n"
+    "dann auf der Standardfehlerausgabe. Exit-Status: 0 jede Aufgabe bewiesen, 1 eine nicht,\n"
+    "2 das Blatt ist nicht lesbar.\n"
     "\n"
     "Exit-Status: 0 Beweis geschrieben, 1 kein Beweis gefunden oder die Aussage ist nicht\n"
     "beweisbar, 2 keine geschlossene korrekte Formel oder falscher Aufruf.\n";
@@ -66,6 +75,8 @@ std::string explainedProof(const ProofLine& statement, const std::vector<ProofSt
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (tessaro::cli::asksForSheet(arguments)) return tessaro::cli::runSheetProof(arguments);
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         std::cout << Help;
         return 0;

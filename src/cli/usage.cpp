@@ -4,7 +4,8 @@ namespace tessaro::cli {
 
 const char* const UsageLine =
     "Aufruf: tessaro-check [--json] [--streng LISTENDATEI] DATEI...\n"
-    "        tessaro-check --latex|--text [--streng LISTENDATEI] DATEI\n";
+    "        tessaro-check --latex|--text [--streng LISTENDATEI] DATEI\n"
+    "        tessaro-check --blatt BLATT [--csv|--json] ABGABE...\n";
 
 const char* const ManualPage = R"(NAME
     tessaro-check - gespeicherte Ableitungen von Tessaro prüfen
@@ -12,6 +13,7 @@ const char* const ManualPage = R"(NAME
 SYNOPSIS
     tessaro-check [--json] [--streng LISTENDATEI] DATEI...
     tessaro-check --latex|--text [--streng LISTENDATEI] DATEI
+    tessaro-check --blatt BLATT [--csv|--json] ABGABE...
     tessaro-check --help
 
 DESCRIPTION
@@ -45,6 +47,30 @@ OPTIONS
               wie "Schema- / Theoremliste speichern" sie schreibt. Die Ausgabe
               bleibt dieselbe; abgelehnte Zeilen tragen die Meldung der
               strengen Prüfung.
+    --blatt BLATT
+              Jede ABGABE ist eine Datei, wie "Abgabe speichern" sie zu dem
+              Übungsblatt BLATT schreibt. Jede Aufgabe jeder ABGABE wird wie im
+              Fenster neu eingegeben, mit der Regel der Aufgaben: "Da ... Anz"
+              nur für die Prämissen der Aufgabe oder die Aussage einer früheren,
+              in derselben Abgabe gelösten Aufgabe, "ZR1" nur für eine solche
+              Aussage, die ein Schema ist, oder eine Einsetzung in eines, gleich
+              ob streng geprüft wird. Eine Aufgabe bekommt ihre Punkte nur, wenn
+              ihre Zeilen genau mit ihren Startzeilen beginnen ("Es-gilt S Beh",
+              bei einer Ableitungsaufgabe die Prämissen als "Da P Anz"), keine
+              Zeile abgelehnt wird und sie gelöst ist. Ausgegeben werden je
+              Abgabe und Aufgabe das Urteil ("gelöst", "nicht gelöst",
+              "abgelehnt", "falsche Startzeilen", "offen"), die Punkte und der
+              Grund. Eine Abgabe zu einem anderen Blatt (Fingerabdruck), eine
+              nicht lesbare Datei oder eine Datei, die keine Abgabe ist, wird in
+              ihrer Zeile gemeldet; die übrigen werden weiter bewertet.
+    --csv     Mit --blatt: eine Tabelle (UTF-8, Semikolons, Anführungszeichen
+              nach RFC 4180, CR LF) mit der Kopfzeile
+                Name;Matrikelnummer;Datei;Aufgabe 1;...;Aufgabe N;Summe
+              und einer Zeile je ABGABE mit den Punkten; bei einer nicht
+              bewerteten ABGABE bleiben die Aufgaben leer, und unter "Summe"
+              steht der Grund. Ein Feld, das mit =, +, - oder @ beginnt, bekommt
+              ein Apostroph davor, damit keine Tabellenkalkulation es als Formel
+              liest.
     --help    Diese Beschreibung zeigen.
     --        Alle folgenden Argumente sind Dateien.
 
@@ -70,6 +96,14 @@ OUTPUT
     dem Beweisblatt stehen (eine abgelehnte Zeile, wie sie eingegeben wurde);
     M ist die Meldung, die Tessaro nach der Eingabe dieser Zeile zeigte.
 
+    Mit --blatt und --json je ABGABE:
+      {"file": F, "graded": bool, "error": E, "name": N,
+       "matrikelnummer": M, "tasks": [T...], "points": p, "maxPoints": m}
+    E ist der Grund, wenn die ABGABE nicht bewertet wurde, sonst null; jedes T
+    ist
+      {"task": i, "verdict": V, "points": p, "maxPoints": m, "reason": R}
+    mit V "solved", "unsolved", "refused", "wrong-start" oder "empty".
+
     Mit --latex oder --text der Beweis, wie "Ableitung laden" ihn in das
     Fenster brächte: die zugelassenen Zeilen, bis vor eine abgelehnte. --text
     gibt je Zeile die drei Spalten des Beweisblatts aus, wie oben ohne "ok"
@@ -90,10 +124,16 @@ EXIT STATUS
     Mit --latex und --text ebenso; bei Status 2 wird kein Dokument
     ausgegeben.
 
+    Mit --blatt: 0 jede ABGABE wurde gelesen und bewertet, 1 eine ABGABE
+    wurde nicht bewertet (anderes Blatt, nicht lesbar, keine Abgabe), 2 das
+    BLATT ist nicht lesbar (die Meldung steht auf der Standardfehlerausgabe,
+    und keine ABGABE wird bewertet) oder falscher Aufruf.
+
 EXAMPLES
     tessaro-check beweis.txt
     tessaro-check --json abgaben/*.txt > ergebnisse.jsonl
     tessaro-check --streng sammlungen.txt abgaben/*.txt
+    tessaro-check --blatt blatt3.txt --csv abgaben/*.txt > punkte.csv
     tessaro-check --latex beweis.txt > beweis.tex
     pdflatex beweis.tex && pdflatex beweis.tex   (erst im zweiten Lauf
                                                    stehen die Spalten richtig)

@@ -117,6 +117,105 @@ inline std::string schemaEntry(int number) { return "das Schema Nr. " + numberTe
 inline std::string theoremEntry(int number) { return "das Theorem Nr. " + numberText(number); }
 inline std::string levelPoints(int level) { return "die Punktzahl von Level " + numberText(level); }
 
+// The exercise sheet: what breaks its rules. Each names the file line it stands on.
+
+inline std::string sheetLine(int line, std::string_view what) {
+    return "Zeile " + numberText(line) + ": " + std::string(what);
+}
+
+inline const std::string& SheetHasNoTask = "Das Übungsblatt enthält keine Aufgabe."_w1252;
+inline const std::string& SheetTitleFirst =
+    "Das Übungsblatt muss mit seinem Titel beginnen: „Übungsblatt: …“ (Kommentare mit # "
+    "dürfen davor stehen)."_w1252;
+inline const std::string& SheetTitleMissing = "Nach „Übungsblatt:“ fehlt der Titel."_w1252;
+inline const std::string& SheetTitleRepeated = "Das Übungsblatt hat schon einen Titel."_w1252;
+inline const std::string& SheetTooManyTasks = "Ein Übungsblatt hat höchstens 50 Aufgaben."_w1252;
+inline const std::string& TaskNumberMissing = "Nach „Aufgabe“ fehlt die Nummer der Aufgabe."_w1252;
+inline const std::string& TaskPointsMissing =
+    "Nach der Nummer der Aufgabe fehlen ihre Punkte, z. B. „(2 Punkte)“, und ein "
+    "Doppelpunkt."_w1252;
+inline const std::string& TaskFormulaMissing = "Nach „:“ fehlt die Formel der Aufgabe."_w1252;
+inline const std::string& TaskTwoTurnstiles = "Die Aufgabe enthält „|-“ zweimal."_w1252;
+inline const std::string& TaskNoConclusion =
+    "Nach den Prämissen fehlt „|-“ mit der Konklusion."_w1252;
+inline const std::string& TaskConclusionMissing = "Nach „|-“ fehlt die Konklusion."_w1252;
+inline const std::string& TaskPremiseMissing =
+    "Vor „|-“ oder zwischen zwei Kommas fehlt eine Prämisse."_w1252;
+inline const std::string& TaskTooManyPremises = "Eine Aufgabe hat höchstens 98 Prämissen."_w1252;
+inline const std::string& HintWithoutTask =
+    "Der Hinweis gehört zu keiner Aufgabe: Er steht unter der Aufgabe, zu der er gehört."_w1252;
+
+inline std::string sheetUnknownKeyword(int line, std::string_view word) {
+    return "Zeile " + numberText(line) + " beginnt mit "_w1252 + quoted(word) +
+           ", das ist kein Stichwort eines Übungsblatts. Erlaubt sind „Übungsblatt:“, "
+           "„Aufgabe“ und „Hinweis:“; Kommentare beginnen mit #."_w1252;
+}
+
+inline std::string taskNumberRepeated(int number) {
+    return "Die Aufgabe " + numberText(number) + " gibt es schon."_w1252;
+}
+
+// The tasks are numbered 1, 2, 3, ... without a gap.
+inline std::string taskNumberOutOfOrder(int number, int expected) {
+    return "Hier steht Aufgabe " + numberText(number) +
+           ", die nächste Aufgabe ist aber Aufgabe "_w1252 + numberText(expected) +
+           " (die Aufgaben werden 1, 2, 3, … gezählt)."_w1252;
+}
+
+inline std::string notAPointCount(std::string_view word) {
+    return quoted(word) + " ist keine Punktzahl: Erlaubt ist eine ganze Zahl von 0 bis 100."_w1252;
+}
+
+inline std::string hintRepeated(int number) {
+    return "Die Aufgabe " + numberText(number) + " hat schon einen Hinweis."_w1252;
+}
+
+// message: what the line check says about the formula as a starting line of the task.
+inline std::string formulaRefused(std::string_view formula, std::string_view message) {
+    std::string_view said = message;
+    while (said.starts_with(' ')) said.remove_prefix(1);
+    return "Die Formel "_w1252 + quoted(formula) +
+           " nimmt Tessaro als Zeile der Aufgabe nicht an: "_w1252 + std::string(said);
+}
+
+// The submission: its values, for the messages of the reader.
+
+inline const std::string& SubmissionVersion = "die Versionszeile"_w1252;
+inline const std::string& SubmissionTitle = "der Titel des Übungsblatts"_w1252;
+inline const std::string& SubmissionFingerprint = "der Fingerabdruck des Übungsblatts"_w1252;
+inline const std::string& SubmissionName = "der Name"_w1252;
+inline const std::string& SubmissionNumber = "die Matrikelnummer"_w1252;
+inline const std::string& SubmissionTaskCount = "die Anzahl der Aufgaben"_w1252;
+inline const std::string& SubmissionEnd = "das Ende der Abgabe"_w1252;
+inline std::string submissionTask(int number) {
+    return "der Anfang von Aufgabe " + numberText(number);
+}
+inline std::string submissionRowCount(int number) {
+    return "die Zeilenzahl von Aufgabe " + numberText(number);
+}
+// value: as rowValue; the row of the task's lines.
+inline std::string submissionRowValue(int number, int value, int row) {
+    return rowValue(value, row) + " in Aufgabe " + numberText(number);
+}
+
+inline const std::string& NotASubmission =
+    "Sie ist keine Abgabe zu einem Übungsblatt von Tessaro."_w1252;
+inline std::string submissionVersionUnknown(std::string_view version) {
+    return "Sie ist eine Abgabe in der Version "_w1252 + quoted(version) +
+           ", die diese Ausgabe von Tessaro nicht kennt."_w1252;
+}
+inline const std::string& ATaskCount = "einer ganzen Zahl von 1 bis 50"_w1252;
+inline const std::string& ARowCount = "einer ganzen Zahl von 0 bis 99"_w1252;
+inline const std::string& AFingerprint = "64 Hexadezimalziffern"_w1252;
+inline std::string aTaskHeading(int number) {
+    return "„Aufgabe "_w1252 + numberText(number) + "“"_w1252;
+}
+inline const std::string& AnEndLine = "„Ende“"_w1252;
+inline std::string afterTheSubmission(int line, std::string_view word) {
+    return "Zeile " + numberText(line) + " enthält "_w1252 + quoted(word) +
+           " nach dem Ende der Abgabe.";
+}
+
 // ---- The notices that name the file (UTF-16, for the window) ----
 
 // before, the path as the window shows it, then after.
@@ -147,6 +246,24 @@ inline std::u16string listLoadNotice(const std::filesystem::path& path, std::str
 
 inline std::u16string listSaveNotice(const std::filesystem::path& path, std::string_view problem) {
     return aboutFile("Die Schema- / Theoremliste kann nicht in der Datei „"_w1252, path,
+                     "“ gespeichert werden: "_w1252 + std::string(problem) +
+                         " Eine schon vorhandene Datei dieses Namens bleibt unverändert."_w1252);
+}
+
+inline std::u16string sheetOpenNotice(const std::filesystem::path& path, std::string_view problem) {
+    return aboutFile("Die Datei „"_w1252, path,
+                     "“ kann nicht als Übungsblatt geöffnet werden: "_w1252 + std::string(problem));
+}
+
+inline std::u16string submissionReadNotice(const std::filesystem::path& path,
+                                           std::string_view problem) {
+    return aboutFile("Die Datei „"_w1252, path,
+                     "“ kann nicht als Abgabe gelesen werden: "_w1252 + std::string(problem));
+}
+
+inline std::u16string submissionSaveNotice(const std::filesystem::path& path,
+                                           std::string_view problem) {
+    return aboutFile("Die Abgabe kann nicht in der Datei „"_w1252, path,
                      "“ gespeichert werden: "_w1252 + std::string(problem) +
                          " Eine schon vorhandene Datei dieses Namens bleibt unverändert."_w1252);
 }

@@ -286,11 +286,12 @@ std::string proofText(const ProofSheet& sheet, GlyphSet glyphs) {
     return text;
 }
 
-std::string proofLatexDocument(const ProofSheet& sheet, std::string_view heading) {
+namespace {
+
+// The table of the entered lines, with one bar per open assumption before a formula.
+std::string latexProofTable(const ProofSheet& sheet) {
     using namespace file_texts;
-    std::string latex = LatexPreamble;
-    if (!heading.empty()) latex += "\\section*{" + latexText(heading) + "}\n\n";
-    latex += "\\begin{longtable}{rllll}\n";
+    std::string latex = "\\begin{longtable}{rllll}\n";
     latex += "\\textbf{" + latexText(LineColumn) + "} & \\textbf{" + latexText(PerformatorColumn) +
              "} & \\textbf{" + latexText(FormulaColumn) + "} & \\textbf{" + latexText(RuleColumn) +
              "} & \\textbf{" + latexText(CitedLinesColumn) + "} \\\\\n";
@@ -304,8 +305,26 @@ std::string proofLatexDocument(const ProofSheet& sheet, std::string_view heading
                  latexFormula(line.formula) + " & " + latexText(line.rule) + " & " +
                  citedLines(line, "\\textendash{}") + " \\\\\n";
     }
-    latex += "\\end{longtable}\n\n\\end{document}\n";
-    return latex;
+    return latex + "\\end{longtable}\n";
+}
+
+}  // namespace
+
+std::string proofLatexDocument(const ProofSheet& sheet, std::string_view heading) {
+    std::string latex = LatexPreamble;
+    if (!heading.empty()) latex += "\\section*{" + latexText(heading) + "}\n\n";
+    return latex + latexProofTable(sheet) + "\n\\end{document}\n";
+}
+
+std::string proofsLatexDocument(std::string_view title, std::span<const LatexProof> proofs) {
+    std::string latex = LatexPreamble;
+    latex += "\\section*{" + latexText(title) + "}\n\n";
+    for (const LatexProof& proof : proofs) {
+        latex += "\\subsection*{" + latexText(proof.heading) + "}\n\n";
+        latex += proof.note.empty() ? latexProofTable(proof.sheet) : latexText(proof.note) + "\n";
+        latex += "\n";
+    }
+    return latex + "\\end{document}\n";
 }
 
 std::string proofHtmlDocument(const ProofSheet& sheet, std::string_view heading, GlyphSet glyphs) {

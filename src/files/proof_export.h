@@ -41,6 +41,15 @@ std::string proofText(const ProofSheet& sheet, GlyphSet glyphs = GlyphSet::Class
 // document or add a command; a byte no font shows stands as "?".
 std::string proofLatexDocument(const ProofSheet& sheet, std::string_view heading);
 
+// Several proofs in one such document, under a title (Windows-1252): each under its heading
+// (Windows-1252), as a table or, where there is no proof, as the note that says why.
+struct LatexProof {
+    std::string heading;
+    ProofSheet sheet;
+    std::string note;  // Windows-1252; when not empty it stands instead of the table
+};
+std::string proofsLatexDocument(std::string_view title, std::span<const LatexProof> proofs);
+
 // A self-contained HTML document with the display glyphs, for printing and for PDF.
 std::string proofHtmlDocument(const ProofSheet& sheet, std::string_view heading,
                               GlyphSet glyphs = GlyphSet::Classic);

@@ -109,6 +109,17 @@ inline const std::string& ZR1NotFromSchemaCollection =
     "Strenge Prüfung: Die Formel ist weder ein Schema der Schemasammlung noch eine Einsetzung "
     "in eines. Mit 'ZR1' dürfen nur solche Formeln eingegeben werden."_w1252;
 
+// ---- A task of an exercise sheet: what "Anz" and "ZR1" may bring in ----
+
+inline const std::string& AnzNotInTask =
+    "Übungsblatt: Die Formel ist weder eine Prämisse der Aufgabe noch die Aussage einer "
+    "gelösten früheren Aufgabe. In einer Aufgabe dürfen mit 'Anz' nur solche Formeln "
+    "angezogen werden."_w1252;
+inline const std::string& ZR1NotFromTask =
+    "Übungsblatt: Die Formel ist weder das Aussagenschema einer gelösten früheren Aufgabe "
+    "noch eine Einsetzung in eines. In einer Aufgabe dürfen mit 'ZR1' nur solche Formeln "
+    "eingegeben werden."_w1252;
+
 // ---- The kind of text line 0 opens: its name, and the label over the formula field ----
 
 inline const std::string& Beweis = "Beweis"_w1252;

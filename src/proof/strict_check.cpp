@@ -24,6 +24,13 @@ bool comesFromASchema(std::span<const FormulaText> schemas, const FormulaText& f
 
 const std::string* strictFault(const ProofLine& line, const ProofLine& line0,
                                const StrictCollections& collections) {
+    if (collections.exerciseTask) {
+        if (line.rule == "Anz" && !holds(collections.theorems, line.formula))
+            return &proof_texts::AnzNotInTask;
+        if (line.rule == "ZR1" && !comesFromASchema(collections.schemas, line.formula))
+            return &proof_texts::ZR1NotFromTask;
+        return nullptr;
+    }
     if (line.rule == "Anz" && line0.performator == performators::EsGilt &&
         !holds(collections.theorems, line.formula))
         return &proof_texts::AnzNotInTheoremCollection;

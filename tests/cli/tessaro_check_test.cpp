@@ -32,7 +32,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 const char* const Usage =
     "Aufruf: tessaro-check [--json] [--streng LISTENDATEI] DATEI...\n"
-    "        tessaro-check --latex|--text [--streng LISTENDATEI] DATEI\n";
+    "        tessaro-check --latex|--text [--streng LISTENDATEI] DATEI\n"
+    "        tessaro-check --blatt BLATT [--csv|--json] ABGABE...\n";
 
 class tessaro_check : public fixtures::ProgramTest {
   protected:

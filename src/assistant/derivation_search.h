@@ -1,0 +1,31 @@
+// The assistant for a derivation: lines that derive a conclusion from premises drawn in as the
+// first lines ("Da P Anz"), the way a derivation task of an exercise sheet starts.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "assistant/prover.h"
+#include "assistant/search_stop.h"
+#include "formula/notation.h"
+#include "sheet/proof_sheet.h"
+
+namespace tessaro {
+
+// The premises drawn in as lines 0 to k-1 through the line check, or nothing when it refuses
+// one.
+std::optional<ProofSheet> premiseSheet(const std::vector<FormulaText>& premises);
+
+// Lines below the premises that the checker admits one after another and whose last line
+// states the conclusion with no assumption open; nothing when none is found within the search
+// bound. Never uses "Anz" or "ZR1".
+std::optional<std::vector<ProofStep>> findDerivation(const std::vector<FormulaText>& premises,
+                                                     const FormulaText& conclusion,
+                                                     const SearchStop& stop = {});
+
+// The statement that is provable exactly when the conclusion follows from the premises:
+// (P1s(P2s(...(PksC)...))), for a countermodel when no derivation is found.
+FormulaText derivationStatement(const std::vector<FormulaText>& premises,
+                                const FormulaText& conclusion);
+
+}  // namespace tessaro
