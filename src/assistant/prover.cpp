@@ -24,10 +24,10 @@ constexpr int MaxDepth = 16;  // nested subgoals; the level formulas need at mos
 constexpr long StepBudget = 3000;
 
 bool isStatementSheet(const ProofSheet& sheet) {
-    if (sheet.lineCount < 1 || sheet.lineCount > MaxLines) return false;
+    if (sheet.lineCount > MaxLines || !holdsStatement(sheet)) return false;
     const ProofLine& statement = sheet.lines[0];
-    return statement.performator == performators::EsGilt && statement.rule == "Beh" &&
-           isWellFormedFormula(statement.formula) && freeVariables(statement.formula).empty();
+    return statement.rule == "Beh" && isWellFormedFormula(statement.formula) &&
+           freeVariables(statement.formula).empty();
 }
 
 bool hasOpenAssumption(const ProofSheet& sheet) {

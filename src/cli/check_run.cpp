@@ -3,8 +3,8 @@
 #include "files/derivation_file.h"
 #include "files/file_texts.h"
 #include "formula/codepage.h"
+#include "proof/completion.h"
 #include "proof/replay.h"
-#include "sheet/performators.h"
 
 namespace tessaro::cli {
 namespace {
@@ -47,7 +47,7 @@ FileCheck checkRows(const std::vector<ProofLine>& rows,
                                                      : replay.refusal->verdict.message);
         check.rows.push_back(std::move(row));
     }
-    const bool statement = !refused && sheet.lines[0].performator == performators::EsGilt;
+    const bool statement = !refused && holdsStatement(sheet);
     check.status = refused                ? CheckStatus::Refused
                    : !statement           ? CheckStatus::Derivation
                    : replay.everCompleted ? CheckStatus::Complete

@@ -16,6 +16,7 @@ enum class CollectionKind { Schema, Theorem };
 struct FormulaCollection {
     std::array<FormulaText, MaxCollectionEntries> entries{};  // in the order collected
     int count = 0;                                            // entries in use
+    bool operator==(const FormulaCollection&) const = default;
 };
 
 // All MaxCollectionEntries entries are in use: nothing more can be collected.

@@ -24,6 +24,7 @@ struct GameState {
     // none after a list file is loaded. Before the first level is loaded it holds the eight
     // unfilled, empty slots of level 1.
     std::vector<FormulaText> openFormulas = std::vector<FormulaText>(8);
+    bool operator==(const GameState&) const = default;
 };
 
 }  // namespace tessaro

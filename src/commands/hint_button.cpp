@@ -7,22 +7,20 @@
 #include "commands/ready_line.h"
 #include "commands/tessaro_state.h"
 #include "formula/codepage.h"
+#include "proof/completion.h"
 #include "rules/rule_table.h"
 #include "rules/rule_texts.h"
-#include "sheet/performators.h"
 #include "window/control_ids.h"
 
 namespace tessaro {
 namespace {
 
-bool sheetHoldsStatement(const ProofSheet& sheet) {
-    return sheet.lineCount >= 1 && sheet.lines[0].performator == performators::EsGilt;
-}
-
 void sayInComment(TessaroState& state, const std::string& text) {
     state.window.setText(ids::Comment, windows1252ToUtf16(text));
 }
 
+// What the student wrote, not what the checks said of it: the plan's rows carry the
+// assistant's messages, the sheet's the success comments of the window.
 bool sameLine(const ProofLine& a, const ProofLine& b) {
     return a.performator == b.performator && a.formula == b.formula && a.rule == b.rule &&
            a.applicationLines == b.applicationLines;
@@ -74,7 +72,7 @@ HintStage nextStage(HintStage stage) {
 
 void showHint(TessaroState& state) {
     const ProofSheet& sheet = state.sheet;
-    if (!sheetHoldsStatement(sheet)) return;
+    if (!holdsStatement(sheet)) return;
     HintPlan& plan = state.hintPlan;
     if (plan.searchId != 0) {
         stopHintSearch(state);
@@ -108,7 +106,7 @@ void showHint(TessaroState& state) {
 }
 
 void refreshHintButton(TessaroState& state) {
-    state.window.enable(ids::HintButton, sheetHoldsStatement(state.sheet));
+    state.window.enable(ids::HintButton, holdsStatement(state.sheet));
     state.window.setText(ids::HintButton, state.hintPlan.searchId != 0
                                               ? command_texts::HintStopCaption
                                               : command_texts::HintCaption);

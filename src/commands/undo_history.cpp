@@ -26,26 +26,10 @@ bool isSetting(const ControlModel& window, int id) {
     return window.control(id).kind == ControlKind::CheckBox && id != ids::GameMode;
 }
 
-bool sameLine(const ProofLine& a, const ProofLine& b) {
-    return a.performator == b.performator && a.formula == b.formula && a.rule == b.rule &&
-           a.applicationLines == b.applicationLines && a.available == b.available &&
-           a.message == b.message;
-}
-
 // The row under entry is left out: a refused line empties it, which changes nothing entered.
 bool sameEnteredLines(const ProofSheet& a, const ProofSheet& b) {
     return a.lineCount == b.lineCount &&
-           std::equal(a.lines.begin(), a.lines.begin() + a.lineCount, b.lines.begin(), sameLine);
-}
-
-bool sameCollection(const FormulaCollection& a, const FormulaCollection& b) {
-    return a.count == b.count && a.entries == b.entries;
-}
-
-bool sameGame(const GameState& a, const GameState& b) {
-    return a.currentLevel == b.currentLevel && a.highestLevel == b.highestLevel &&
-           a.levelFormulaCount == b.levelFormulaCount && a.levelFormulas == b.levelFormulas &&
-           a.levelPoints == b.levelPoints && a.openFormulas == b.openFormulas;
+           std::equal(a.lines.begin(), a.lines.begin() + a.lineCount, b.lines.begin());
 }
 
 const ControlState& controlIn(const Snapshot& snapshot, int id) {
@@ -83,9 +67,9 @@ bool sameWork(const Snapshot& before, const TessaroState& state) {
         before.schemaCollection.count != state.schemaCollection.count ||
         before.theoremCollection.count != state.theoremCollection.count)
         return false;
-    return before.instantiation == state.instantiation && sameGame(before.game, state.game) &&
-           sameCollection(before.schemaCollection, state.schemaCollection) &&
-           sameCollection(before.theoremCollection, state.theoremCollection) &&
+    return before.instantiation == state.instantiation && before.game == state.game &&
+           before.schemaCollection == state.schemaCollection &&
+           before.theoremCollection == state.theoremCollection &&
            sameEnteredLines(before.sheet, state.sheet);
 }
 

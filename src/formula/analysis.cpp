@@ -102,9 +102,6 @@ bool isInfixSign(char c) { return signs::is(c, signs::Infix); }
 bool isPrefixSign(char c) { return signs::is(c, signs::Prefix); }
 bool isThreePlaceLetter(char c) { return signs::is(c, signs::ThreePlace); }
 bool isOnePlaceLetter(char c) { return signs::is(c, signs::OnePlace); }
-bool isAtomicTerm(const FormulaText& t) {
-    return t.size() == 1 && signs::is(t[0], signs::AtomicTerm);
-}
 
 bool bracketsBalanced(const FormulaText& f) {
     long depth = 0;

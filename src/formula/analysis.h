@@ -26,6 +26,5 @@ bool isInfixSign(char c);         // k a s b = < > ~ R + * - / !
 bool isPrefixSign(char c);        // n Q q F E T I O P G H J K e t i o p f g h
 bool isThreePlaceLetter(char c);  // E T I O P e t i o p
 bool isOnePlaceLetter(char c);    // F G H J K f g h
-bool isAtomicTerm(const FormulaText& t);
 
 }  // namespace tessaro

@@ -6,6 +6,10 @@
 
 namespace tessaro {
 
+bool holdsStatement(const ProofSheet& sheet) {
+    return sheet.lineCount >= 1 && sheet.lines[0].performator == performators::EsGilt;
+}
+
 bool completesProof(const LineUnderCheck& check) {
     const int n = check.row();
     if (n <= 0 || n >= MaxLines) return false;
@@ -21,7 +25,7 @@ bool isProofComplete(const ProofSheet& sheet) {
     const ProofLine& statement = sheet.lines[0];
     const ProofLine& line = sheet.lines[last];
     return line.available && line.formula == statement.formula &&
-           lastAvailableAssumption(sheet) == 0 && statement.performator == performators::EsGilt;
+           lastAvailableAssumption(sheet) == 0 && holdsStatement(sheet);
 }
 
 const std::string& congratulation() { return proof_texts::Congratulation; }

@@ -8,6 +8,9 @@
 
 namespace tessaro {
 
+// Line 0 states what is to be proven ("Es-gilt"): the sheet holds a proof, not a derivation.
+bool holdsStatement(const ProofSheet& sheet);
+
 // The line under check repeats the statement of a proof ("Es-gilt") with no assumption open.
 bool completesProof(const LineUnderCheck& check);
 

@@ -18,6 +18,7 @@ struct ProofLine {
     std::array<int, 3> applicationLines{NoLine, NoLine, NoLine};
     bool available = false;  // running verdict while checked, then: may be cited
     std::string message;     // feedback text of the line
+    bool operator==(const ProofLine&) const = default;
 };
 
 // A check reports on the line it checks: the line becomes unavailable, and the fault's text

@@ -84,12 +84,6 @@ constexpr ControlDesign Designs[] = {
      u"Beweise diese Aussagenschemata um das nächste Level freizuschalten:", false, true},
 };
 
-char16_t foldCase(char16_t c) {
-    if (c >= u'A' && c <= u'Z') return c + 32;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;  // Latin-1 capitals
-    return c;
-}
-
 // What reading an unknown id gives where asserts are off.
 const Control NoControl{};
 
@@ -170,8 +164,6 @@ void ControlModel::setCompletions(int id, std::vector<Completion> completions) {
     at(id).completions = std::move(completions);
 }
 
-void ControlModel::setTooltip(int id, std::u16string_view tooltip) { at(id).tooltip = tooltip; }
-
 const std::vector<std::u16string>& ControlModel::rows(int id) const { return control(id).rows; }
 
 int ControlModel::selectedRow(int id) const { return control(id).selectedRow; }
@@ -184,18 +176,6 @@ void ControlModel::selectRow(int id, int row) {
 std::u16string ControlModel::selectedRowText(int id) const {
     const Control& c = control(id);
     return c.selectedRow < 0 ? std::u16string() : c.rows[c.selectedRow];
-}
-
-int ControlModel::findRowWithPrefix(int id, std::u16string_view prefix) const {
-    const auto& rows = control(id).rows;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (rows[r].size() < prefix.size()) continue;
-        bool matches = true;
-        for (std::size_t i = 0; i < prefix.size() && matches; ++i)
-            matches = foldCase(rows[r][i]) == foldCase(prefix[i]);
-        if (matches) return static_cast<int>(r);
-    }
-    return -1;
 }
 
 void ControlModel::deleteRow(int id, int row) {

@@ -72,11 +72,9 @@ class ControlModel {
     const std::vector<std::u16string>& rows(int id) const;
     void setRowBars(int id, std::vector<RowBar> bars);
     void setCompletions(int id, std::vector<Completion> completions);
-    void setTooltip(int id, std::u16string_view tooltip);
-    int selectedRow(int id) const;                                    // -1 when none
-    void selectRow(int id, int row);                                  // -1 clears; does not notify
-    std::u16string selectedRowText(int id) const;                     // empty when none
-    int findRowWithPrefix(int id, std::u16string_view prefix) const;  // ignoring case; -1
+    int selectedRow(int id) const;                 // -1 when none
+    void selectRow(int id, int row);               // -1 clears; does not notify
+    std::u16string selectedRowText(int id) const;  // empty when none
     void deleteRow(int id, int row);
 
     void setFocus(int id, bool selectAll = false);  // focus, optionally selecting all text

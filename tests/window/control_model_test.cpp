@@ -32,14 +32,10 @@ TEST(control_model, changed_edit_fields_wait_once_in_the_order_they_first_change
     EXPECT_EQ(window.takeChangedField(), 0);
 }
 
-TEST(control_model, lists_find_by_prefix_ignoring_case_and_keep_the_selection_on_delete) {
+TEST(control_model, lists_keep_the_selection_on_delete) {
     ControlModel window;
     for (const char16_t* row : {u"(AsA)", u"Über", u"qxF(x)"})
         window.appendRow(ids::LevelList, row);
-    EXPECT_EQ(window.findRowWithPrefix(ids::LevelList, u"üB"), 1);
-    EXPECT_EQ(window.findRowWithPrefix(ids::LevelList, u"QX"), 2);
-    EXPECT_EQ(window.findRowWithPrefix(ids::LevelList, u"(AsA)x"), -1);
-
     window.selectRow(ids::LevelList, 2);
     window.deleteRow(ids::LevelList, 0);
     EXPECT_EQ(window.selectedRowText(ids::LevelList), u"qxF(x)");
