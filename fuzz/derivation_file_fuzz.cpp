@@ -7,12 +7,12 @@
 #include "commands/strict_checking.h"
 #include "files/derivation_file.h"
 #include "files/file_encoding.h"
-#include "formula/codepage.h"
 #include "fuzz_check.h"
 #include "proof/line_check.h"
 #include "row_decoder.h"
 #include "state_invariants.h"
 #include "temp_file_dialogs.h"
+#include "text/codepage.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "formula/analysis.h"
-#include "formula/codepage.h"
 #include "formula/kinds.h"
 #include "formula/notation.h"
 #include "formula/plain_analysis.h"
 #include "formula/preview.h"
 #include "fuzz_check.h"
+#include "text/codepage.h"
 
 namespace {
 

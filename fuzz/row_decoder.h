@@ -12,8 +12,8 @@
 #include "collections/level_table.h"
 #include "commands/event_table.h"
 #include "commands/tessaro_state.h"
-#include "formula/codepage.h"
-#include "formula/windows1252_literal.h"
+#include "text/codepage.h"
+#include "text/windows1252_literal.h"
 #include "window/control_ids.h"
 
 namespace tessaro::fuzz {

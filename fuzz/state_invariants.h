@@ -3,12 +3,12 @@
 
 #include "commands/event_table.h"
 #include "commands/tessaro_state.h"
-#include "formula/codepage.h"
 #include "formula/kinds.h"
 #include "formula/preview.h"
-#include "formula/windows1252_literal.h"
 #include "fuzz_check.h"
 #include "rules/rule_table.h"
+#include "text/codepage.h"
+#include "text/windows1252_literal.h"
 #include "window/control_ids.h"
 
 namespace tessaro::fuzz {

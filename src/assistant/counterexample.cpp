@@ -4,7 +4,7 @@
 
 #include "formula/analysis.h"
 #include "formula/kinds.h"
-#include "formula/windows1252_literal.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro {
 

@@ -6,7 +6,7 @@
 #include "assistant/countermodel.h"
 #include "assistant/prover.h"
 #include "formula/kinds.h"
-#include "formula/windows1252_literal.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro {
 

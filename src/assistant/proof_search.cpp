@@ -7,9 +7,9 @@
 
 #include "assistant/formula_parts.h"
 #include "formula/substitution.h"
-#include "formula/windows1252_literal.h"
 #include "rules/identity_rules.h"
 #include "sheet/performators.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro::assistant {
 namespace {

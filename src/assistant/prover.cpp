@@ -11,10 +11,10 @@
 #include "assistant/work_sheet.h"
 #include "formula/analysis.h"
 #include "formula/kinds.h"
-#include "formula/windows1252_literal.h"
 #include "proof/completion.h"
 #include "sheet/availability.h"
 #include "sheet/performators.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro {
 namespace {

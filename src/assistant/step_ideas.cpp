@@ -1,6 +1,6 @@
 #include "assistant/step_ideas.h"
 
-#include "formula/windows1252_literal.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro::assistant {
 

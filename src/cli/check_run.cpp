@@ -2,9 +2,9 @@
 
 #include "files/derivation_file.h"
 #include "files/file_texts.h"
-#include "formula/codepage.h"
 #include "proof/completion.h"
 #include "proof/replay.h"
+#include "text/codepage.h"
 
 namespace tessaro::cli {
 namespace {

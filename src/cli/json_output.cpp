@@ -1,6 +1,6 @@
 #include "cli/json_output.h"
 
-#include "formula/json_string.h"
+#include "text/json_string.h"
 
 namespace tessaro::cli {
 namespace {

@@ -12,7 +12,7 @@
 #include "cli/usage.h"
 #include "files/list_file.h"
 #include "files/proof_export.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "assistant/replay.h"
 #include "cli/sheet_prove.h"
 #include "files/derivation_file.h"
-#include "formula/codepage.h"
-#include "formula/windows1252_literal.h"
 #include "proof/line_check.h"
 #include "rules/rule_table.h"
 #include "sheet/performators.h"
+#include "text/codepage.h"
+#include "text/windows1252_literal.h"
 
 namespace {
 

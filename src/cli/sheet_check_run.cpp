@@ -5,7 +5,7 @@
 #include "cli/sheet_report.h"
 #include "files/exercise_sheet.h"
 #include "files/file_texts.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 namespace tessaro::cli {
 

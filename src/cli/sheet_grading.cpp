@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "files/file_texts.h"
-#include "formula/codepage.h"
 #include "proof/exercise_task.h"
 #include "proof/replay.h"
+#include "text/codepage.h"
 
 namespace tessaro::cli {
 namespace {

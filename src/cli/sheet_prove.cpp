@@ -11,10 +11,10 @@
 #include "files/exercise_sheet.h"
 #include "files/file_texts.h"
 #include "files/proof_export.h"
-#include "formula/codepage.h"
-#include "formula/windows1252_literal.h"
 #include "proof/exercise_task.h"
 #include "proof/replay.h"
+#include "text/codepage.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro::cli {
 namespace {

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "formula/codepage.h"
 #include "formula/notation.h"
-#include "formula/windows1252_literal.h"
+#include "text/codepage.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro::collection_texts {
 

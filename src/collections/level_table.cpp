@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "formula/windows1252_literal.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro {
 namespace {

@@ -9,8 +9,8 @@
 #include "commands/ready_line.h"
 #include "commands/strict_checking.h"
 #include "commands/tessaro_state.h"
-#include "formula/codepage.h"
 #include "formula/kinds.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "files/file_texts.h"
-#include "formula/windows1252_literal.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro::command_texts {
 

@@ -11,10 +11,10 @@
 #include "files/derivation_file.h"
 #include "files/file_texts.h"
 #include "files/text_file.h"
-#include "formula/codepage.h"
 #include "formula/kinds.h"
 #include "proof/replay.h"
 #include "rules/rule_table.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

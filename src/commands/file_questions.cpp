@@ -3,7 +3,7 @@
 #include "commands/command_texts.h"
 #include "commands/settings.h"
 #include "commands/tessaro_state.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "commands/tessaro_state.h"
-#include "formula/codepage.h"
 #include "proof/proof_texts.h"
 #include "rules/rule_table.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

@@ -6,10 +6,10 @@
 #include "commands/hint_search.h"
 #include "commands/ready_line.h"
 #include "commands/tessaro_state.h"
-#include "formula/codepage.h"
 #include "proof/completion.h"
 #include "rules/rule_table.h"
 #include "rules/rule_texts.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

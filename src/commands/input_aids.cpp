@@ -2,8 +2,8 @@
 
 #include "commands/display_glyphs.h"
 #include "commands/tessaro_state.h"
-#include "formula/codepage.h"
 #include "rules/rule_table.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

@@ -7,8 +7,8 @@
 #include "commands/display_glyphs.h"
 #include "commands/ready_line.h"
 #include "commands/tessaro_state.h"
-#include "formula/codepage.h"
 #include "formula/kinds.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

@@ -5,8 +5,8 @@
 #include "commands/strict_checking.h"
 #include "commands/tessaro_state.h"
 #include "commands/typed_line.h"
-#include "formula/codepage.h"
 #include "proof/replay.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

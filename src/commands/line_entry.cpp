@@ -8,10 +8,10 @@
 #include "commands/strict_checking.h"
 #include "commands/tessaro_state.h"
 #include "commands/typed_line.h"
-#include "formula/codepage.h"
 #include "formula/kinds.h"
 #include "proof/line_check.h"
 #include "rules/success_comments.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

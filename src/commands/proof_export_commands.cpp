@@ -8,8 +8,8 @@
 #include "files/file_texts.h"
 #include "files/proof_export.h"
 #include "files/text_file.h"
-#include "formula/codepage.h"
 #include "proof/proof_kind.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "commands/tessaro_state.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

@@ -2,7 +2,7 @@
 
 #include "commands/display_glyphs.h"
 #include "commands/tessaro_state.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

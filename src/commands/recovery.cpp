@@ -17,10 +17,10 @@
 #include "commands/tessaro_state.h"
 #include "files/session_file.h"
 #include "files/text_file.h"
-#include "formula/codepage.h"
 #include "formula/kinds.h"
 #include "formula/notation.h"
 #include "proof/replay.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

@@ -1,8 +1,8 @@
 #include "commands/rule_completions.h"
 
-#include "formula/codepage.h"
 #include "rules/rule_table.h"
 #include "rules/rule_texts.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 

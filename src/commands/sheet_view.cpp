@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "commands/display_glyphs.h"
-#include "formula/codepage.h"
 #include "rules/rule_table.h"
 #include "sheet/scope_bars.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

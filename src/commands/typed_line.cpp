@@ -1,8 +1,8 @@
 #include "commands/typed_line.h"
 
 #include "commands/command_texts.h"
-#include "formula/codepage.h"
 #include "formula/notation.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

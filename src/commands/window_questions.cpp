@@ -2,7 +2,7 @@
 
 #include "commands/command_texts.h"
 #include "commands/tessaro_state.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 

@@ -7,9 +7,9 @@
 #include "files/file_texts.h"
 #include "files/sha256.h"
 #include "files/text_file.h"
-#include "formula/codepage.h"
 #include "formula/glyph_input.h"
 #include "proof/replay.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "files/file_texts.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 namespace {

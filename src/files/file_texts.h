@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "files/text_file.h"
-#include "formula/codepage.h"
 #include "formula/notation.h"
-#include "formula/windows1252_literal.h"
+#include "text/codepage.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro::file_texts {
 

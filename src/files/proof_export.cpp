@@ -4,10 +4,10 @@
 #include <array>
 
 #include "files/file_texts.h"
-#include "formula/codepage.h"
 #include "rules/rule_table.h"
 #include "sheet/availability.h"
 #include "sheet/scope_bars.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 namespace {

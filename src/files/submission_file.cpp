@@ -7,7 +7,7 @@
 #include "files/file_encoding.h"
 #include "files/file_texts.h"
 #include "files/text_file.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 namespace {

@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "files/file_texts.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 namespace {

@@ -1,6 +1,6 @@
 #include "formula/preview.h"
 
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 

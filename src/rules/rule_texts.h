@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "formula/notation.h"
-#include "formula/windows1252_literal.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro::rule_texts {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "formula/windows1252_literal.h"
 #include "rules/rule_table.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "commands/hint_search.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 #include "web/web_window.h"
 
 namespace tessaro {

@@ -1,6 +1,6 @@
 #include "web/json_text.h"
 
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "formula/json_string.h"
+#include "text/json_string.h"
 
 namespace tessaro {
 

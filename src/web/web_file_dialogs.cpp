@@ -3,7 +3,7 @@
 #include <system_error>
 #include <utility>
 
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 namespace {

@@ -11,7 +11,7 @@
 #include "assistant/prover.h"
 #include "assistant/replay.h"
 #include "assistant/truth_table_proof.h"
-#include "formula/windows1252_literal.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro::assistant {
 namespace {

@@ -6,7 +6,7 @@
 #include "assistant/formula_parts.h"
 #include "assistant/prover.h"
 #include "assistant/work_sheet.h"
-#include "formula/windows1252_literal.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro::assistant {
 namespace {

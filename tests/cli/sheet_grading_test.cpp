@@ -14,7 +14,7 @@
 #include "files/derivation_file.h"
 #include "files/exercise_sheet.h"
 #include "files/submission_file.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 namespace {
 

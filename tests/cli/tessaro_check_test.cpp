@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/program_run.h"
-#include "formula/windows1252_literal.h"
+#include "text/windows1252_literal.h"
 
 namespace {
 

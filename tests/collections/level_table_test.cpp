@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "formula/codepage.h"
 #include "level_formulas.h"
+#include "text/codepage.h"
 
 using namespace tessaro;
 

@@ -8,7 +8,7 @@
 
 #include "collections/level_progress.h"
 #include "collections/level_table.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 using namespace tessaro;
 

@@ -6,9 +6,9 @@
 
 #include "assistant/prover.h"
 #include "commands/model_driver.h"
-#include "formula/codepage.h"
 #include "level_formulas.h"
 #include "sheet_builder.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "collecting.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 using namespace tessaro;
 using fixtures::click;

@@ -11,12 +11,12 @@
 #include "commands/tessaro_state.h"
 #include "files/derivation_file.h"
 #include "files/text_file.h"
-#include "formula/codepage.h"
 #include "formula/notation.h"
-#include "formula/windows1252_literal.h"
 #include "scripted_dialogs.h"
 #include "sheet_builder.h"
 #include "temp_folder.h"
+#include "text/codepage.h"
+#include "text/windows1252_literal.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

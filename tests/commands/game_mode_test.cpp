@@ -5,8 +5,8 @@
 #include "collecting.h"
 #include "collections/level_progress.h"
 #include "commands/collect.h"
-#include "formula/codepage.h"
 #include "scripted_dialogs.h"
+#include "text/codepage.h"
 
 using namespace tessaro;
 using fixtures::click;

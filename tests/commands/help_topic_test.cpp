@@ -11,9 +11,9 @@
 #include <string>
 
 #include "commands/model_driver.h"
-#include "formula/codepage.h"
 #include "proof/proof_texts.h"
 #include "rules/rule_table.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 namespace {

@@ -11,9 +11,9 @@
 #include "commands/event_table.h"
 #include "commands/tessaro_state.h"
 #include "files/text_file.h"
-#include "formula/codepage.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

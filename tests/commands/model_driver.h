@@ -10,7 +10,7 @@
 #include "commands/event_table.h"
 #include "commands/hint_search.h"
 #include "commands/tessaro_state.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro::fixtures {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "formula/codepage.h"
 #include "rules/rule_table.h"
+#include "text/codepage.h"
 
 using namespace tessaro;
 

@@ -9,8 +9,8 @@
 
 #include "commands/event_table.h"
 #include "commands/tessaro_state.h"
-#include "formula/codepage.h"
 #include "temp_folder.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 using namespace tessaro;

@@ -10,10 +10,10 @@
 #include "commands/model_driver.h"
 #include "commands/tessaro_state.h"
 #include "files/derivation_file.h"
-#include "formula/codepage.h"
 #include "scripted_dialogs.h"
 #include "sheet_builder.h"
 #include "temp_folder.h"
+#include "text/codepage.h"
 #include "window/control_ids.h"
 
 namespace tessaro {

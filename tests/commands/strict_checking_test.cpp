@@ -8,7 +8,7 @@
 
 #include "collecting.h"
 #include "commands/collect.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 using namespace tessaro;
 using fixtures::click;

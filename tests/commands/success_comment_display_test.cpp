@@ -3,7 +3,7 @@
 
 #include "commands/model_driver.h"
 #include "commands/reset.h"
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "formula/notation.h"
-#include "formula/windows1252_literal.h"
 #include "sheet_builder.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro {
 namespace {

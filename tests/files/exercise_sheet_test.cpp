@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "files/derivation_file.h"
 #include "files/list_file.h"
-#include "formula/codepage.h"
-#include "formula/windows1252_literal.h"
 #include "sheet_builder.h"
+#include "text/codepage.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro {
 namespace {

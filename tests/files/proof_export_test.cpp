@@ -8,9 +8,9 @@
 #include <iterator>
 #include <string>
 
-#include "formula/windows1252_literal.h"
 #include "sheet_builder.h"
 #include "temp_folder.h"
+#include "text/windows1252_literal.h"
 
 namespace tessaro {
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "files/file_texts.h"
-#include "formula/codepage.h"
 #include "temp_folder.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "formula/windows1252_literal.h"
 #include "proof/checked_entry.h"
+#include "text/windows1252_literal.h"
 
 using namespace tessaro;
 using fixtures::enterChecked;

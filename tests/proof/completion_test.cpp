@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "formula/windows1252_literal.h"
 #include "proof/checked_entry.h"
 #include "proof/line_check.h"
 #include "proof/proof_kind.h"
+#include "text/windows1252_literal.h"
 
 using namespace tessaro;
 using fixtures::enterChecked;

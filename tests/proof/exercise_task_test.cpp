@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "formula/windows1252_literal.h"
 #include "proof/line_check.h"
 #include "sheet_builder.h"
+#include "text/windows1252_literal.h"
 
 using namespace tessaro;
 using fixtures::lineOf;

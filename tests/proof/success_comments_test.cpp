@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 namespace tessaro {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "formula/windows1252_literal.h"
 #include "sheet_builder.h"
+#include "text/windows1252_literal.h"
 
 using namespace tessaro;
 using fixtures::Row;

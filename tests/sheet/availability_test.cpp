@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "formula/windows1252_literal.h"
 #include "sheet_builder.h"
+#include "text/windows1252_literal.h"
 
 using namespace tessaro;
 using fixtures::sheetOf;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "formula/windows1252_literal.h"
 #include "sheet_builder.h"
+#include "text/windows1252_literal.h"
 
 using namespace tessaro;
 using fixtures::sheetOf;

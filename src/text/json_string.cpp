@@ -1,4 +1,4 @@
-#include "formula/json_string.h"
+#include "text/json_string.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
-#include "formula/codepage.h"
+#include "text/codepage.h"
 
 #include <array>
 
-#include "formula/windows1252_table.h"
+#include "text/windows1252_table.h"
 
 namespace tessaro {
 namespace {

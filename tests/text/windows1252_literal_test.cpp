@@ -1,4 +1,4 @@
-#include "formula/windows1252_literal.h"
+#include "text/windows1252_literal.h"
 
 #include <gtest/gtest.h>
 

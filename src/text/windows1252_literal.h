@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "formula/windows1252_table.h"
+#include "text/windows1252_table.h"
 
 namespace tessaro {
 
