@@ -124,5 +124,30 @@ inline const std::string& ProofNotStrict =
 // ---- The file dialogs: the names they propose before a file was saved or loaded ----
 
 inline const std::string& ProposedDerivationName = "Ableitung.txt"_w1252;
+inline const std::string& ProposedSubmissionName = "Abgabe.txt"_w1252;
+
+// ---- An exercise sheet in work ----
+
+inline const std::string& TaskOpen = "offen"_w1252;
+inline const std::string& TaskBegun = "begonnen"_w1252;
+inline const std::string& TaskSolved = "gelöst"_w1252;
+
+inline std::string taskPoints(int points) {
+    return std::to_string(points) + (points == 1 ? " Punkt" : " Punkte");
+}
+
+inline const std::string& SheetInGameMode =
+    "Im Spielmodus lässt sich kein Übungsblatt öffnen. Schalte zuerst den Spielmodus aus."_w1252;
+inline const std::string& NameAndNumberMissing =
+    "Trage vor der Abgabe deinen Namen und deine Matrikelnummer ein."_w1252;
+inline const std::string& SubmissionSaved = "Die Abgabe ist gespeichert."_w1252;
+inline const std::string& CloseSheetQuestion =
+    "Die Arbeit an diesem Übungsblatt ist seit der letzten Abgabe nicht gespeichert und geht "
+    "beim Schließen verloren. Trotzdem schließen?"_w1252;
+
+inline std::string lacksStartingLines(int task) {
+    return "Sie beginnt nicht mit den Anfangszeilen von Aufgabe "_w1252 + std::to_string(task) +
+           ".";
+}
 
 }  // namespace tessaro::command_texts

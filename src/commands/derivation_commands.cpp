@@ -1,6 +1,7 @@
 #include "commands/derivation_commands.h"
 
 #include "commands/command_texts.h"
+#include "commands/exercise_work.h"
 #include "commands/file_questions.h"
 #include "commands/instantiation.h"
 #include "commands/proof_kind_headings.h"
@@ -74,29 +75,45 @@ void loadDerivation(TessaroState& state) {
         return;
     }
 
+    // Inside an exercise task the task's starting lines stay: a file must begin with them.
+    if (const ExerciseTask* task = shownTask(state);
+        task && !beginsWithStartingLines(reading.content, *task)) {
+        state.notices.push_back(file_texts::derivationLoadNotice(
+            *path, command_texts::lacksStartingLines(task->number)));
+        return;
+    }
+
+    const ReplayOutcome entered = showRows(state, reading.content);
+    if (entered.refusal) {
+        const int row = entered.refusal->row;
+        const int later = static_cast<int>(reading.content.size()) - row - 1;
+        state.notices.push_back(command_texts::derivationRowRefused(
+            *path, row, later, entered.refusal->verdict.message));
+    }
+    rememberFile(state, FileKind::Derivation, *path);
+    state.proofUnsaved = false;
+}
+
+ReplayOutcome showRows(TessaroState& state, const DerivationRows& rows) {
     closeInstantiation(state);  // its working formula goes with the proof it was meant for
-    const ReplayOutcome entered = enterRows(state, reading.content);
+    const ReplayOutcome entered = enterRows(state, rows);
     ControlModel& window = state.window;
     showLoadedSheetColumns(window, state.sheet);
-    const bool schema = isPropositionalSchema(state.sheet.lines[0].formula);
+    const bool schema =
+        state.sheet.lineCount > 0 && isPropositionalSchema(state.sheet.lines[0].formula);
     window.show(ids::CollectSchemaButton, entered.completes && schema);
     window.show(ids::CollectTheoremButton, entered.completes && !schema);
 
     window.setText(ids::Comment, u"");  // it spoke of the proof that is gone
     tidyApplicationLines(window);
     if (entered.refusal) {
-        const int row = entered.refusal->row;
-        waitInFields(window, reading.content[row], entered.refusal->verdict.message);
-        const int later = static_cast<int>(reading.content.size()) - row - 1;
-        state.notices.push_back(command_texts::derivationRowRefused(
-            *path, row, later, entered.refusal->verdict.message));
+        waitInFields(window, rows[entered.refusal->row], entered.refusal->verdict.message);
     } else {
         for (int field : {ids::Performator, ids::Formula, ids::Rule}) window.setText(field, u"");
         window.setText(ids::Message, u"");
         window.hide(ids::ErrorLabel);
     }
-    rememberFile(state, FileKind::Derivation, *path);
-    state.proofUnsaved = false;
+    return entered;
 }
 
 }  // namespace tessaro

@@ -6,6 +6,7 @@
 #include "commands/collect.h"
 #include "commands/derivation_commands.h"
 #include "commands/display_glyphs.h"
+#include "commands/exercise_commands.h"
 #include "commands/formula_copy.h"
 #include "commands/formula_preview.h"
 #include "commands/game_mode.h"
@@ -66,6 +67,10 @@ constexpr EventEntry Events[] = {
     {ids::PrintButton, Event::Click, printProof},
     {ids::PdfExportButton, Event::Click, exportPdf},
     {ids::HelpButton, Event::Click, showHelp},
+    {ids::OpenSheetButton, Event::Click, openExerciseSheet},
+    {ids::TaskList, Event::SelectionChanged, pickExerciseTask},
+    {ids::SaveSubmissionButton, Event::Click, saveSubmission},
+    {ids::CloseSheetButton, Event::Click, closeExerciseSheet},
 };
 
 Handler handlerOf(int controlId, Event event) {
@@ -110,6 +115,7 @@ void settle(TessaroState& state) {
     refreshHintButton(state);          // whatever the commands did to the sheet, the button follows
     refreshExportButtons(state);
     showScopeBars(state.window, state.sheet);  // and so do the bars
+    followExerciseWork(state);                 // and the task list
 }
 
 void initialiseWindow(TessaroState& state) {

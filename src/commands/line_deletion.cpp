@@ -1,5 +1,6 @@
 #include "commands/line_deletion.h"
 
+#include "commands/exercise_work.h"
 #include "commands/input_aids.h"
 #include "commands/sheet_view.h"
 #include "commands/strict_checking.h"
@@ -17,7 +18,8 @@ void deleteLine(TessaroState& state) {
     const int s = window.selectedRow(ids::FormulaList);
     window.setText(ids::Message, u"");
     const int n = sheet.lineCount;
-    if (s <= 0 || s >= n) return;  // the starting line stays; nothing selected, nothing deleted
+    // Line 0, or a task's starting lines, stay; nothing selected, nothing deleted.
+    if (s < fixedRows(state) || s >= n) return;
 
     RowDeletion deletion = deleteRow(sheet, s, strictCollections(state));
     sheet = std::move(deletion.sheet);

@@ -8,6 +8,7 @@
 #include "commands/collect.h"
 #include "commands/command_texts.h"
 #include "commands/event_table.h"
+#include "commands/exercise_commands.h"
 #include "commands/game_mode.h"
 #include "commands/list_commands.h"
 #include "commands/proof_kind_headings.h"
@@ -109,6 +110,7 @@ std::string recoveryText(const TessaroState& state) {
     const ProofSheet& sheet = state.sheet;
     session.rows.assign(sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount);
     session.lists = listFileContent(state.schemaCollection, state.theoremCollection, state.game);
+    if (state.exercise) session.exercise = exerciseOfSession(state);
     return sessionFileText(session);
 }
 
@@ -121,6 +123,7 @@ Restoration restoreRecoveryText(TessaroState& state, std::string_view bytes) {
     resetProof(state);
     restoreCollections(state, session->lists);
     if (saved.gameMode) restoreGameMode(state, saved.currentLevel);
+    if (session->exercise) restoreExerciseWork(state, *session->exercise);
 
     Replay replay = replayRows(session->rows, strictCollections(state));
     state.sheet = std::move(replay.sheet);

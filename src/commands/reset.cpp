@@ -1,5 +1,7 @@
 #include "commands/reset.h"
 
+#include "commands/derivation_commands.h"
+#include "commands/exercise_work.h"
 #include "commands/instantiation.h"
 #include "commands/proof_kind_headings.h"
 #include "commands/tessaro_state.h"
@@ -29,6 +31,8 @@ void resetProof(TessaroState& state) {
 
     state.sheet.clearSheet();
     state.proofUnsaved = false;
+    // A task of an exercise sheet starts again from its starting lines.
+    if (const ExerciseTask* task = shownTask(state)) showRows(state, taskStartingLines(*task));
 }
 
 }  // namespace tessaro

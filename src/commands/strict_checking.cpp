@@ -19,6 +19,9 @@ std::span<const FormulaText> entriesOf(const FormulaCollection& collection) {
 bool strictCheckOn(const TessaroState& state) { return state.window.isChecked(ids::StrictCheck); }
 
 std::optional<StrictCollections> strictCollections(const TessaroState& state) {
+    // A task of an exercise sheet has its own collection, whatever the check box says: nobody
+    // solves a task by drawing its statement in.
+    if (state.exercise) return state.exercise->collection->strict();
     if (!strictCheckOn(state)) return std::nullopt;
     return StrictCollections{entriesOf(state.theoremCollection), entriesOf(state.schemaCollection)};
 }

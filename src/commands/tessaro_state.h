@@ -9,6 +9,7 @@
 #include "collections/formula_collection.h"
 #include "collections/game_state.h"
 #include "collections/instantiation_state.h"
+#include "commands/exercise_work.h"
 #include "commands/file_questions.h"
 #include "commands/front_end_requests.h"
 #include "commands/hint_button.h"
@@ -34,6 +35,7 @@ struct TessaroState {
     CommentCounters commentCounters;
     ControlModel window;
     HintPlan hintPlan;  // the proof the last "Tipp" came from, and how much of it is shown
+    std::optional<ExerciseWork> exercise;  // the exercise sheet in work; none: free work
 
     FileDialogs* fileDialogs = &cancellingDialogs;  // never null
     std::vector<std::u16string> notices;  // messages for a message box; the window takes them

@@ -6,14 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "window/file_dialogs.h"
+
 namespace tessaro {
 
 struct TessaroState;
-
-struct YesNoQuestion {
-    std::u16string text;
-    bool yesByDefault = false;  // the answer Return gives; Escape always answers "Nein"
-};
 
 inline const std::u16string YesCaption = u"Ja";
 inline const std::u16string NoCaption = u"Nein";

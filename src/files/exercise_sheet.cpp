@@ -272,19 +272,39 @@ FileReading<ExerciseSheet> readExerciseSheet(const std::filesystem::path& path) 
     return parseExerciseSheet(file.content);
 }
 
-std::string normalisedSheetText(const ExerciseSheet& sheet) {
+namespace {
+
+// The title line and each task's line, the points as `points` spells them; `hints` adds each
+// task's hint under it.
+std::string sheetText(const ExerciseSheet& sheet, std::string (*points)(int), bool hints) {
     std::string text =
         "\xC3\x9C"
         "bungsblatt: " +
         windows1252ToUtf8(sheet.title) + "\n";
-    for (const ExerciseTask& task : sheet.tasks) {
-        text += "Aufgabe " + numberText(task.number) + " (" + numberText(task.points) + "): ";
+    for (std::size_t t = 0; t < sheet.tasks.size(); ++t) {
+        const ExerciseTask& task = sheet.tasks[t];
+        text += "Aufgabe " + numberText(task.number) + " (" + points(task.points) + "): ";
         for (std::size_t i = 0; i < task.premises.size(); ++i)
             text += windows1252ToUtf8(task.premises[i]) +
                     (i + 1 < task.premises.size() ? ", " : " |- ");
         text += windows1252ToUtf8(task.conclusion) + "\n";
+        if (hints && t < sheet.hints.size() && !sheet.hints[t].empty())
+            text += "Hinweis: " + windows1252ToUtf8(sheet.hints[t]) + "\n";
     }
     return text;
+}
+
+std::string bareCount(int points) { return numberText(points); }
+std::string countedPoints(int points) { return numberText(points) + " Punkte"; }
+
+}  // namespace
+
+std::string exerciseSheetFileText(const ExerciseSheet& sheet) {
+    return sheetText(sheet, countedPoints, true);
+}
+
+std::string normalisedSheetText(const ExerciseSheet& sheet) {
+    return sheetText(sheet, bareCount, false);
 }
 
 std::string sheetFingerprint(const ExerciseSheet& sheet) {

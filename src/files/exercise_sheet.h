@@ -37,6 +37,10 @@ struct ExerciseSheet {
 FileReading<ExerciseSheet> parseExerciseSheet(std::string_view bytes);
 FileReading<ExerciseSheet> readExerciseSheet(const std::filesystem::path& path);
 
+// The sheet as a file of its own, UTF-8 with LF: what parseExerciseSheet reads back as the
+// same sheet (the formulas in letters, each hint under its task, no comments).
+std::string exerciseSheetFileText(const ExerciseSheet& sheet);
+
 // What the fingerprint is taken over, UTF-8, one line each: the title, then per task its
 // number, its points and its formulas in letters, the premises parted by ", " and " |- " (no
 // formula holds a blank, so no two sheets share a text). Comments, hints, blank lines and the way

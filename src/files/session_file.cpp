@@ -8,7 +8,8 @@
 namespace tessaro {
 namespace {
 
-constexpr std::string_view VersionLine = "Tessaro-Sitzung 1";
+constexpr std::string_view VersionLine = "Tessaro-Sitzung 2";
+constexpr std::string_view FirstVersionLine = "Tessaro-Sitzung 1";  // no exercise sheet
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::size_t StateValues = 6;
 
@@ -97,6 +98,23 @@ ProofSheet sheetOf(const DerivationRows& rows) {
     return sheet;
 }
 
+// The work on a sheet belongs to that sheet, task for task, and shows one of its tasks.
+std::optional<SessionExercise> readExercise(std::string_view sheetBytes, SessionReader& in) {
+    FileReading<ExerciseSheet> sheet = parseExerciseSheet(sheetBytes);
+    const std::optional<std::string_view> workBytes = in.counted();
+    if (!sheet.ok() || !workBytes) return std::nullopt;
+    FileReading<Submission> work = parseSubmission(*workBytes);
+    const std::optional<std::string_view> shown = in.line();
+    int shownTask = 0;
+    if (!work.ok() || !shown || !parseNumberText(*shown, shownTask)) return std::nullopt;
+    const std::size_t tasks = sheet.content.tasks.size();
+    if (work.content.fingerprint != sheetFingerprint(sheet.content) ||
+        work.content.tasks.size() != tasks || shownTask < 1 ||
+        static_cast<std::size_t>(shownTask) > tasks)
+        return std::nullopt;
+    return SessionExercise{std::move(sheet.content), std::move(work.content), shownTask};
+}
+
 }  // namespace
 
 std::string sessionFileText(const Session& session) {
@@ -106,13 +124,18 @@ std::string sessionFileText(const Session& session) {
         text += fieldLine(*field) + std::string(LineEnd);
     text += countedPart(derivationFileText(sheetOf(session.rows)));
     text += countedPart(listFileText(session.lists));
-    return text;
+    if (!session.exercise) return text + countedPart("");
+    const SessionExercise& exercise = *session.exercise;
+    text += countedPart(exerciseSheetFileText(exercise.sheet));
+    text += countedPart(submissionFileText(exercise.work));
+    return text + numberText(exercise.shownTask) + std::string(LineEnd);
 }
 
 std::optional<Session> parseSessionFile(std::string_view bytes) {
     SessionReader in(bytes);
     Session session;
-    if (in.line() != VersionLine) return std::nullopt;
+    const std::optional<std::string_view> version = in.line();
+    if (version != VersionLine && version != FirstVersionLine) return std::nullopt;
     const std::optional<std::string_view> line = in.line();
     const std::optional<SessionState> state = line ? readStateLine(*line) : std::nullopt;
     if (!state) return std::nullopt;
@@ -128,9 +151,18 @@ std::optional<Session> parseSessionFile(std::string_view bytes) {
     const std::optional<std::string_view> lists = in.counted();
     if (!rows.ok() || !lists) return std::nullopt;
     FileReading<ListFileContent> content = parseListFile(*lists);
-    if (!content.ok() || !in.atEnd()) return std::nullopt;
+    if (!content.ok()) return std::nullopt;
     session.rows = std::move(rows.content);
     session.lists = std::move(content.content);
+    if (version == VersionLine) {
+        const std::optional<std::string_view> sheet = in.counted();
+        if (!sheet) return std::nullopt;
+        if (!sheet->empty()) {
+            session.exercise = readExercise(*sheet, in);
+            if (!session.exercise) return std::nullopt;
+        }
+    }
+    if (!in.atEnd()) return std::nullopt;
     return session;
 }
 

@@ -2,8 +2,13 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+
+#include "commands/window_questions.h"
+#include "window/window_behaviour.h"
 
 namespace tessaro {
 namespace {
@@ -20,6 +25,9 @@ KindOfFile kindOf(FileKind kind) {
         case FileKind::Latex:
             return {QStringLiteral("LaTeX-Dateien (*.tex)"), QStringLiteral("tex")};
         case FileKind::Pdf: return {QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf")};
+        case FileKind::ExerciseSheet:
+        case FileKind::Submission:
+            return {QStringLiteral("Textdateien (*.txt)"), QStringLiteral("txt")};
         case FileKind::Derivation:
         case FileKind::Collections: break;
     }
@@ -54,6 +62,23 @@ std::optional<std::filesystem::path> QtFileDialogs::askSavePath(const FileQuesti
 
 std::optional<std::filesystem::path> QtFileDialogs::askOpenPath(const FileQuestion& question) {
     return ask(parent_, question, QFileDialog::AcceptOpen);
+}
+
+bool QtFileDialogs::askYesNo(const YesNoQuestion& question) {
+    return askYesNoBox(parent_, question);
+}
+
+bool askYesNoBox(QWidget* parent, const YesNoQuestion& asked) {
+    QMessageBox question(QMessageBox::Question,
+                         QString::fromStdU16String(std::u16string(staticCaption("window"))),
+                         QString::fromStdU16String(asked.text), QMessageBox::NoButton, parent);
+    QPushButton* yes =
+        question.addButton(QString::fromStdU16String(YesCaption), QMessageBox::YesRole);
+    QPushButton* no = question.addButton(QString::fromStdU16String(NoCaption), QMessageBox::NoRole);
+    question.setDefaultButton(asked.yesByDefault ? yes : no);
+    question.setEscapeButton(no);
+    question.exec();
+    return question.clickedButton() == yes;
 }
 
 }  // namespace tessaro

@@ -10,6 +10,10 @@ class QWidget;
 
 namespace tessaro {
 
+// A question with "Ja" and "Nein", modal to the window; Return gives the default answer,
+// Escape "Nein".
+bool askYesNoBox(QWidget* parent, const YesNoQuestion& question);
+
 class QtFileDialogs : public FileDialogs {
   public:
     explicit QtFileDialogs(QWidget* parent) : parent_(parent) {}
@@ -18,6 +22,7 @@ class QtFileDialogs : public FileDialogs {
         const FileQuestion& question) override;  // nullopt: cancelled
     std::optional<std::filesystem::path> askOpenPath(
         const FileQuestion& question) override;  // nullopt: cancelled
+    bool askYesNo(const YesNoQuestion& question) override;
 
   private:
     QWidget* parent_;  // the window the dialogs are modal to

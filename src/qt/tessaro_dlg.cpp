@@ -394,16 +394,7 @@ bool CTessaroDlg::confirmDiscard() {
 
 bool CTessaroDlg::confirmRecovery() { return ask(recoveryQuestion()); }
 
-bool CTessaroDlg::ask(const YesNoQuestion& asked) {
-    QMessageBox question(QMessageBox::Question, qtString(staticCaption("window")),
-                         qtString(asked.text), QMessageBox::NoButton, this);
-    QPushButton* yes = question.addButton(qtString(YesCaption), QMessageBox::YesRole);
-    QPushButton* no = question.addButton(qtString(NoCaption), QMessageBox::NoRole);
-    question.setDefaultButton(asked.yesByDefault ? yes : no);
-    question.setEscapeButton(no);
-    question.exec();
-    return question.clickedButton() == yes;
-}
+bool CTessaroDlg::ask(const YesNoQuestion& asked) { return askYesNoBox(this, asked); }
 
 void CTessaroDlg::offerRecovery(const std::filesystem::path& folder) {
     const std::optional<std::filesystem::path> leftover = leftoverRecoveryFile(folder);

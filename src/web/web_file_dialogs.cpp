@@ -17,7 +17,9 @@ std::u16string downloadName(const FileQuestion& question) {
         case FileKind::Derivation: return u"Ableitung.txt";
         case FileKind::Collections: return u"Liste.txt";
         case FileKind::Latex:
-        case FileKind::Pdf: break;
+        case FileKind::Pdf:
+        case FileKind::ExerciseSheet:
+        case FileKind::Submission: break;
     }
     return question.proposedName.empty() ? u"Ableitung" : question.proposedName;
 }

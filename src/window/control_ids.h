@@ -57,6 +57,17 @@ inline constexpr int CopyProofButton = 1053;    // "Beweis kopieren"
 inline constexpr int LatexExportButton = 1054;  // "Als LaTeX exportieren"
 inline constexpr int PrintButton = 1055;        // "Drucken..."
 inline constexpr int PdfExportButton = 1056;    // "Als PDF speichern"
+// An exercise sheet in work.
+inline constexpr int OpenSheetButton = 1070;       // "Übungsblatt öffnen"
+inline constexpr int TaskList = 1071;              // the sheet's tasks and how far each has come
+inline constexpr int SheetTitle = 1072;            // the sheet's title
+inline constexpr int StudentName = 1073;           // the student's name, for the submission
+inline constexpr int StudentNumber = 1074;         // the Matrikelnummer, for the submission
+inline constexpr int SaveSubmissionButton = 1075;  // "Abgabe speichern"
+inline constexpr int CloseSheetButton = 1076;      // "Übungsblatt schließen"
+inline constexpr int TaskHint = 1077;              // the hint of the task shown
+inline constexpr int StudentNameCaption = 1078;    // "Name:"
+inline constexpr int StudentNumberCaption = 1079;  // "Matrikelnummer:"
 
 // The three application-line fields, in slot order.
 inline constexpr std::array<int, 3> ApplicationLines = {ApplicationLine1, ApplicationLine2,

@@ -63,6 +63,15 @@ constexpr Tooltip Tooltips[] = {
     {ids::LatexExportButton, u"Den Beweis als LaTeX-Datei speichern"},
     {ids::PrintButton, u"Den Beweis drucken"},
     {ids::PdfExportButton, u"Den Beweis als PDF-Datei speichern"},
+    {ids::OpenSheetButton, u"Ein Übungsblatt aus einer Datei öffnen und seine Aufgaben bearbeiten"},
+    {ids::TaskList,
+     u"Die Aufgaben des Übungsblatts; eine Wahl zeigt die Aufgabe, die Arbeit an den anderen "
+     u"bleibt erhalten"},
+    {ids::StudentName, u"Dein Name, wie er in der Abgabe stehen soll"},
+    {ids::StudentNumber, u"Deine Matrikelnummer, wie sie in der Abgabe stehen soll"},
+    {ids::SaveSubmissionButton,
+     u"Die Arbeit an allen Aufgaben als eine Datei zur Abgabe speichern"},
+    {ids::CloseSheetButton, u"Das Übungsblatt schließen und frei weiterarbeiten"},
     {ids::GameMode,
      u"Spielmodus: acht Levels mit Formeln zum Beweisen, Punkten, Titeln und "
      u"Kommentaren"},

@@ -9,7 +9,13 @@
 namespace tessaro {
 
 // What a file is for: the dialog's filters and its proposed name follow from it.
-enum class FileKind { Derivation, Collections, Latex, Pdf };
+enum class FileKind { Derivation, Collections, Latex, Pdf, ExerciseSheet, Submission };
+
+// A question answered with "Ja" or "Nein".
+struct YesNoQuestion {
+    std::u16string text;
+    bool yesByDefault = false;  // the answer Return gives; Escape always answers "Nein"
+};
 
 struct FileQuestion {
     FileKind kind = FileKind::Derivation;
@@ -24,6 +30,8 @@ class FileDialogs {
         const FileQuestion& question) = 0;  // nullopt: cancelled
     virtual std::optional<std::filesystem::path> askOpenPath(
         const FileQuestion& question) = 0;  // nullopt: cancelled
+    // Before a command throws work away. True: "Ja"; a front end that cannot ask says "Nein".
+    virtual bool askYesNo(const YesNoQuestion&) { return false; }
 };
 
 // Answers every question with a cancellation; the state's choice until a window or test sets one.

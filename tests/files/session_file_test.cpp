@@ -44,10 +44,13 @@ const std::string Derivation =
     "0\r\nSei\r\nB\r\nAR\r\n100\r\n100\r\n100\r\n"
     "1\r\nAlso\r\n(BsB)\r\nSE\r\n1\r\n1\r\n100\r\n";
 const std::string Lists = "1\r\n(AsA)\r\n1\r\nQx(x=x)\r\n2\r\n19\r\n4\r\n";
-const std::string SampleText =
+// A file of the first version, which knew no exercise sheet.
+const std::string FirstVersionText =
     "Tessaro-Sitzung 1\r\n1 0 1 3 0 1\r\nW\xe4re\r\n(Ck\r\nKE\r\n3\r\n\r\nx\r\n\r\n" +
     std::to_string(Derivation.size()) + "\r\n" + Derivation + std::to_string(Lists.size()) +
     "\r\n" + Lists;
+// Today's: the same, and no sheet.
+const std::string SampleText = "Tessaro-Sitzung 2" + FirstVersionText.substr(17) + "0\r\n";
 
 TEST(session_file, writes_the_version_the_state_line_the_fields_and_the_counted_files) {
     EXPECT_EQ(sessionFileText(sample()), SampleText);
@@ -69,6 +72,54 @@ TEST(session_file, reads_what_it_writes) {
         EXPECT_EQ(read->rows[i].available, expected.rows[i].available);
     }
     EXPECT_EQ(sessionFileText(*read), SampleText);
+}
+
+TEST(session_file, reads_a_file_of_the_first_version_as_a_session_without_a_sheet) {
+    const std::optional<Session> read = parseSessionFile(FirstVersionText);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->exercise);
+    EXPECT_EQ(sessionFileText(*read), SampleText);
+}
+
+Session withSheet() {
+    Session session = sample();
+    FileReading<ExerciseSheet> sheet = parseExerciseSheet(
+        "\xC3\x9C"
+        "bungsblatt: Blatt 3\nAufgabe 1 (2 Punkte): (BsB)\nHinweis: Mit AR.\n"
+        "Aufgabe 2 (1 Punkt): A, (AsB) |- B\n");
+    EXPECT_TRUE(sheet.ok()) << sheet.problem;
+    Submission work{.title = "Blatt 3",
+                    .fingerprint = sheetFingerprint(sheet.content),
+                    .name = "Jana",
+                    .number = "=42",
+                    .tasks = {session.rows, {}}};
+    session.exercise = SessionExercise{sheet.content, work, 1};
+    return session;
+}
+
+TEST(session_file, keeps_the_sheet_in_work_every_task_and_the_task_shown) {
+    const std::string text = sessionFileText(withSheet());
+    const std::optional<Session> read = parseSessionFile(text);
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->exercise);
+    EXPECT_EQ(read->exercise->sheet, withSheet().exercise->sheet);
+    EXPECT_EQ(read->exercise->work.name, "Jana");
+    EXPECT_EQ(read->exercise->work.number, "=42");
+    EXPECT_EQ(read->exercise->work.tasks.size(), 2u);
+    EXPECT_EQ(read->exercise->shownTask, 1);
+    EXPECT_EQ(sessionFileText(*read), text);
+
+    // Work that belongs to no task of the sheet shown, or to another sheet, reads as nothing.
+    for (auto damage : {+[](Session& s) { s.exercise->shownTask = 3; },
+                        +[](Session& s) { s.exercise->shownTask = 0; },
+                        +[](Session& s) { s.exercise->work.fingerprint[0] ^= 1; },
+                        +[](Session& s) { s.exercise->work.tasks.pop_back(); }}) {
+        Session damaged = withSheet();
+        damage(damaged);
+        EXPECT_FALSE(parseSessionFile(sessionFileText(damaged)));
+    }
+    for (std::size_t size = 0; size < text.size(); ++size)
+        ASSERT_FALSE(parseSessionFile(text.substr(0, size))) << size;
 }
 
 TEST(session_file, a_field_keeps_to_its_line_and_any_number_sets_a_flag) {
@@ -106,7 +157,7 @@ std::string withParts(const std::string& derivation, const std::string& lists) {
 }
 
 const Damage Damages[] = {
-    {"another_version", [](std::string t) { return replaced(t, "Sitzung 1", "Sitzung 2"); }},
+    {"another_version", [](std::string t) { return replaced(t, "Sitzung 2", "Sitzung 3"); }},
     {"no_version", [](std::string t) { return t.substr(t.find("\r\n") + 2); }},
     {"a_byte_more", [](std::string t) { return t + "\n"; }},
     {"a_line_more", [](std::string t) { return t + "0\r\n"; }},
@@ -140,7 +191,9 @@ const Damage Damages[] = {
     {"a_broken_list_file", [](std::string) { return withParts(Derivation, "1\r\n"); }},
     {"no_list_file",
      [](std::string t) { return t.substr(0, t.rfind(std::to_string(Lists.size()) + "\r\n")); }},
-    {"lf_line_ends", [](std::string t) { return replaced(t, "Sitzung 1\r\n", "Sitzung 1\n"); }},
+    {"lf_line_ends", [](std::string t) { return replaced(t, "Sitzung 2\r\n", "Sitzung 2\n"); }},
+    {"a_sheet_that_does_not_read",
+     [](std::string t) { return t.substr(0, t.size() - 3) + "3\r\nx\r\n"; }},
 };
 
 class damaged_session_file : public ::testing::TestWithParam<Damage> {};

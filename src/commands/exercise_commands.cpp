@@ -1,0 +1,242 @@
+#include "commands/exercise_commands.h"
+
+#include <utility>
+
+#include "commands/command_texts.h"
+#include "commands/derivation_commands.h"
+#include "commands/display_glyphs.h"
+#include "commands/exercise_work.h"
+#include "commands/file_questions.h"
+#include "commands/reset.h"
+#include "commands/tessaro_state.h"
+#include "files/file_texts.h"
+#include "files/text_file.h"
+#include "proof/replay.h"
+#include "text/codepage.h"
+#include "window/control_ids.h"
+
+namespace tessaro {
+namespace {
+
+// The controls that belong to an open sheet; "Übungsblatt öffnen" is always there.
+constexpr int SheetControls[] = {
+    ids::TaskList,      ids::SheetTitle,           ids::StudentName,
+    ids::StudentNumber, ids::SaveSubmissionButton, ids::CloseSheetButton,
+    ids::TaskHint,      ids::StudentNameCaption,   ids::StudentNumberCaption};
+
+const std::string& progressText(TaskProgress progress) {
+    switch (progress) {
+        case TaskProgress::Open: return command_texts::TaskOpen;
+        case TaskProgress::Begun: return command_texts::TaskBegun;
+        case TaskProgress::Solved: return command_texts::TaskSolved;
+    }
+    return command_texts::TaskOpen;
+}
+
+// "Aufgabe 2 (3 Punkte): A→B, ¬B ⊢ ¬A – begonnen", in the glyphs the window shows.
+std::u16string taskRow(const ControlModel& window, const ExerciseTask& task,
+                       TaskProgress progress) {
+    std::u16string row = windows1252ToUtf16("Aufgabe " + std::to_string(task.number) + " (" +
+                                            command_texts::taskPoints(task.points) + "): ");
+    for (std::size_t i = 0; i < task.premises.size(); ++i)
+        row += shownFormula(window, task.premises[i]) +
+               (i + 1 < task.premises.size() ? u", " : u" ⊢ ");
+    return row + shownFormula(window, task.conclusion) + u" – " +
+           windows1252ToUtf16(progressText(progress));
+}
+
+void showTaskList(TessaroState& state) {
+    ControlModel& window = state.window;
+    const ExerciseWork& work = *state.exercise;
+    std::vector<std::u16string> rows;
+    for (std::size_t i = 0; i < work.sheet.tasks.size(); ++i)
+        rows.push_back(taskRow(window, work.sheet.tasks[i], work.progress[i]));
+    if (rows != window.rows(ids::TaskList)) {
+        window.clearList(ids::TaskList);
+        for (const std::u16string& row : rows) window.appendRow(ids::TaskList, row);
+    }
+    window.selectRow(ids::TaskList, work.shown);
+}
+
+// The task's rows go on the sheet, checked against its own collection.
+void showTask(TessaroState& state, int task) {
+    ExerciseWork& work = *state.exercise;
+    work.shown = task;
+    work.collection = taskCollection(work, task);
+    const ExerciseTask& shown = work.sheet.tasks[task];
+    DerivationRows& rows = work.taskRows[task];
+    if (rows.empty()) rows = taskStartingLines(shown);
+    showRows(state, rows);
+    const std::string& hint = work.sheet.hints[task];
+    state.window.setText(ids::TaskHint, windows1252ToUtf16(hint));
+    state.window.show(ids::TaskHint, !hint.empty());
+    state.window.setFocus(ids::Performator);
+    showTaskList(state);
+}
+
+// The shown task's rows, as they stand, are kept with it.
+void keepShownTask(TessaroState& state) {
+    ExerciseWork& work = *state.exercise;
+    const ProofSheet& sheet = state.sheet;
+    work.taskRows[work.shown].assign(sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount);
+    work.progress[work.shown] = progressOn(sheet, work.sheet.tasks[work.shown]);
+}
+
+void showSheetControls(ControlModel& window, bool open) {
+    for (int id : SheetControls) window.show(id, open);
+    window.enable(ids::GameMode, !open);  // the game's formulas would replace a task's lines
+}
+
+// Undo goes back within one task: a step from before the sheet or another task would put
+// lines on the wrong task.
+void startWork(TessaroState& state) {
+    state.proofUnsaved = false;
+    state.history.restart(state);
+}
+
+// Work not handed in goes only after the student said so.
+bool mayDropWork(TessaroState& state) {
+    if (!hasWorkNotHandedIn(state)) return true;
+    return state.fileDialogs->askYesNo(
+        {windows1252ToUtf16(command_texts::CloseSheetQuestion), false});
+}
+
+// Every task's progress, read off its rows as the window would check them, in task order:
+// a task's collection depends on the earlier tasks solved.
+void followAllTasks(ExerciseWork& work) {
+    for (std::size_t task = 0; task < work.sheet.tasks.size(); ++task) {
+        const ExerciseTask& shown = work.sheet.tasks[task];
+        if (work.taskRows[task].empty()) {
+            work.progress[task] = TaskProgress::Open;
+            continue;
+        }
+        const TaskCollection collection = taskCollection(work, static_cast<int>(task));
+        const Replay replay = replayRows(work.taskRows[task], collection.strict());
+        work.progress[task] = beginsWithStartingLines(work.taskRows[task], shown)
+                                  ? progressOn(replay.sheet, shown)
+                                  : TaskProgress::Open;
+    }
+}
+
+}  // namespace
+
+void openExerciseSheet(TessaroState& state) {
+    const auto path = state.fileDialogs->askOpenPath(openQuestion(state, FileKind::ExerciseSheet));
+    if (path) openExerciseSheetFile(state, *path);
+}
+
+bool openExerciseSheetFile(TessaroState& state, const std::filesystem::path& path) {
+    if (state.window.isChecked(ids::GameMode)) {
+        state.notices.push_back(windows1252ToUtf16(command_texts::SheetInGameMode));
+        return false;
+    }
+    FileReading<ExerciseSheet> reading = readExerciseSheet(path);
+    if (!reading.ok()) {
+        state.notices.push_back(file_texts::sheetOpenNotice(path, reading.problem));
+        return false;
+    }
+    if (!mayDropWork(state)) return false;
+
+    ExerciseWork work;
+    work.fingerprint = sheetFingerprint(reading.content);
+    work.sheet = std::move(reading.content);
+    const std::size_t tasks = work.sheet.tasks.size();
+    work.taskRows.resize(tasks);
+    work.progress.assign(tasks, TaskProgress::Open);
+    work.sheet.hints.resize(tasks);
+    state.exercise = std::move(work);
+
+    ControlModel& window = state.window;
+    showSheetControls(window, true);
+    window.setText(ids::SheetTitle, windows1252ToUtf16(state.exercise->sheet.title));
+    showTask(state, 0);
+    startWork(state);
+    return true;
+}
+
+void pickExerciseTask(TessaroState& state) {
+    if (!state.exercise) return;
+    const int picked = state.window.selectedRow(ids::TaskList);
+    const int tasks = static_cast<int>(state.exercise->sheet.tasks.size());
+    if (picked < 0 || picked >= tasks || picked == state.exercise->shown) {
+        state.window.selectRow(ids::TaskList, state.exercise->shown);
+        return;
+    }
+    keepShownTask(state);
+    showTask(state, picked);
+    startWork(state);
+}
+
+void saveSubmission(TessaroState& state) {
+    if (!state.exercise) return;
+    ControlModel& window = state.window;
+    for (int field : {ids::StudentName, ids::StudentNumber}) {
+        if (!window.text(field).empty()) continue;
+        window.setText(ids::Message, windows1252ToUtf16(command_texts::NameAndNumberMissing));
+        window.setFocus(field);
+        return;
+    }
+    FileQuestion question = fileQuestion(state, FileKind::Submission);
+    question.proposedName = windows1252ToUtf16(command_texts::ProposedSubmissionName);
+    const auto path = state.fileDialogs->askSavePath(question);
+    if (!path) return;
+    std::string text = submissionFileText(submissionOf(state));
+    const std::string problem = replaceFileContents(*path, text);
+    if (!problem.empty()) {
+        state.notices.push_back(file_texts::submissionSaveNotice(*path, problem));
+        return;
+    }
+    rememberFile(state, FileKind::Submission, *path);
+    state.exercise->handedIn = std::move(text);
+    state.proofUnsaved = false;  // the task's lines are in the submission
+    window.setText(ids::Message, windows1252ToUtf16(command_texts::SubmissionSaved));
+}
+
+void closeExerciseSheet(TessaroState& state) {
+    if (!state.exercise || !mayDropWork(state)) return;
+    state.exercise.reset();
+    ControlModel& window = state.window;
+    window.clearList(ids::TaskList);
+    for (int id : {ids::SheetTitle, ids::TaskHint}) window.setText(id, u"");
+    showSheetControls(window, false);
+    resetProof(state);
+    startWork(state);
+}
+
+void followExerciseWork(TessaroState& state) {
+    if (!state.exercise) return;
+    ExerciseWork& work = *state.exercise;
+    work.progress[work.shown] = progressOn(state.sheet, work.sheet.tasks[work.shown]);
+    showTaskList(state);
+}
+
+SessionExercise exerciseOfSession(const TessaroState& state) {
+    const ExerciseWork& work = *state.exercise;
+    return {work.sheet, submissionOf(state), work.shown + 1};
+}
+
+void restoreExerciseWork(TessaroState& state, const SessionExercise& saved) {
+    ExerciseWork work;
+    work.sheet = saved.sheet;
+    work.fingerprint = saved.work.fingerprint;
+    const std::size_t tasks = work.sheet.tasks.size();
+    work.sheet.hints.resize(tasks);
+    work.taskRows = saved.work.tasks;
+    work.progress.assign(tasks, TaskProgress::Open);
+    followAllTasks(work);
+    work.shown = saved.shownTask - 1;
+    work.collection = taskCollection(work, work.shown);
+    state.exercise = std::move(work);
+
+    ControlModel& window = state.window;
+    showSheetControls(window, true);
+    window.setText(ids::SheetTitle, windows1252ToUtf16(saved.sheet.title));
+    window.setText(ids::StudentName, windows1252ToUtf16(saved.work.name));
+    window.setText(ids::StudentNumber, windows1252ToUtf16(saved.work.number));
+    const std::string& hint = state.exercise->sheet.hints[state.exercise->shown];
+    window.setText(ids::TaskHint, windows1252ToUtf16(hint));
+    window.show(ids::TaskHint, !hint.empty());
+    showTaskList(state);
+}
+
+}  // namespace tessaro
