@@ -5,6 +5,7 @@
 #include "commands/command_texts.h"
 #include "commands/derivation_commands.h"
 #include "commands/display_glyphs.h"
+#include "commands/event_table.h"
 #include "commands/exercise_work.h"
 #include "commands/file_questions.h"
 #include "commands/reset.h"
@@ -152,6 +153,35 @@ bool openExerciseSheetFile(TessaroState& state, const std::filesystem::path& pat
     showTask(state, 0);
     startWork(state);
     return true;
+}
+
+namespace {
+
+// Answers the open question with one path; every other question goes to the window's dialogs.
+class GivenSheet : public FileDialogs {
+  public:
+    GivenSheet(std::filesystem::path path, FileDialogs& window)
+        : path_(std::move(path)), window_(window) {}
+    std::optional<std::filesystem::path> askSavePath(const FileQuestion& question) override {
+        return window_.askSavePath(question);
+    }
+    std::optional<std::filesystem::path> askOpenPath(const FileQuestion&) override {
+        return path_;
+    }
+    bool askYesNo(const YesNoQuestion& question) override { return window_.askYesNo(question); }
+
+  private:
+    std::filesystem::path path_;
+    FileDialogs& window_;
+};
+
+}  // namespace
+
+void openExerciseSheetAt(TessaroState& state, const std::filesystem::path& path) {
+    GivenSheet given(path, *state.fileDialogs);
+    FileDialogs* const window = std::exchange(state.fileDialogs, &given);
+    dispatch(state, ids::OpenSheetButton, Event::Click);
+    state.fileDialogs = window;
 }
 
 void pickExerciseTask(TessaroState& state) {

@@ -15,6 +15,9 @@ void openExerciseSheet(TessaroState& state);  // asks for the file
 // The sheet in this file, opened at its first task; a file that is no sheet is a notice and
 // leaves everything as it is. False when the sheet was not opened.
 bool openExerciseSheetFile(TessaroState& state, const std::filesystem::path& path);
+// "Übungsblatt öffnen" with this file as the answer to its question, as a command: from the
+// desktop program's command line, or from the page's address.
+void openExerciseSheetAt(TessaroState& state, const std::filesystem::path& path);
 void pickExerciseTask(TessaroState& state);    // the task picked in 1071 goes into the proof area
 void saveSubmission(TessaroState& state);      // asks for a path, writes every task's work
 void closeExerciseSheet(TessaroState& state);  // back to free work, after a question when the

@@ -1,8 +1,11 @@
 #include "qt/tessaro_app.h"
 
+#include <QFile>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QLocale>
 
+#include "commands/exercise_commands.h"
 #include "commands/recovery.h"
 #include "commands/settings.h"
 #include "qt/recovery_files.h"
@@ -32,6 +35,11 @@ int CTessaroApp::run() {
     restoreSettings(window.state(), userSettingsFile());
     window.syncFromModel();
     window.offerRecovery(recoveryFolder());
+    // tessaro BLATT: the exercise sheet opens at once.
+    if (const QStringList given = arguments(); given.size() > 1) {
+        openExerciseSheetAt(window.state(), QFile::encodeName(given.at(1)).toStdString());
+        window.syncFromModel();
+    }
     window.exec();
     endRecoveryFile(window.state());  // a normal end leaves nothing to recover
     return 0;

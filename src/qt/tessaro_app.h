@@ -1,5 +1,5 @@
-// Start-up: the Qt application, then the main window as a modal dialog. When the window
-// closes, the program ends; nothing is read at start and nothing is stored.
+// Start-up: the Qt application, then the main window as a modal dialog, with the exercise sheet
+// the command line names (tessaro BLATT) open. When the window closes, the program ends.
 #pragma once
 
 #include <QApplication>
