@@ -1,5 +1,7 @@
 #include "commands/line_deletion.h"
 
+#include <bitset>
+
 #include "commands/input_aids.h"
 #include "commands/sheet_view.h"
 #include "commands/strict_checking.h"
@@ -19,8 +21,10 @@ void deleteLine(TessaroState& state) {
     const int n = sheet.lineCount;
     if (s <= 0 || s >= n) return;  // the starting line stays; nothing selected, nothing deleted
 
+    const std::bitset<MaxLines> marksBefore = availabilityOf(sheet);
     RowDeletion deletion = deleteRow(sheet, s, strictCollections(state));
     sheet = std::move(deletion.sheet);
+    noteSheetChanged(state, 1);  // lines 1 on were checked again
     const bool allPassed = !deletion.refusal;
     const int under = sheet.lineCount;
     const ProofLine& row = sheet.lines[under];
@@ -35,7 +39,8 @@ void deleteLine(TessaroState& state) {
     window.setText(ids::Message, windows1252ToUtf16(row.message));
     window.show(ids::ErrorLabel, !allPassed);
 
-    showSheetColumns(window, sheet, under);
+    // The rows above stay, but a section the deleted line closed is open again above it.
+    showSheetColumnsFrom(window, sheet, under, s, marksBefore, false);
     window.hide(ids::CollectSchemaButton);
     window.hide(ids::CollectTheoremButton);
     // The rule field may have held this rule already and then sent no change notification;

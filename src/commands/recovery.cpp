@@ -123,7 +123,7 @@ Restoration restoreRecoveryText(TessaroState& state, std::string_view bytes) {
     if (saved.gameMode) restoreGameMode(state, saved.currentLevel);
 
     Replay replay = replayRows(session->rows, strictCollections(state));
-    state.sheet = std::move(replay.sheet);
+    replaceSheet(state, std::move(replay.sheet));
     showReplayedSheet(state, replay);
 
     Restoration restoration;

@@ -27,6 +27,7 @@ void resetProof(TessaroState& state) {
     window.hide(ids::PremiseSectionCaption);
     showNoProofKind(state);
 
+    if (state.sheet.lineCount > 0) noteSheetChanged(state, 0);
     state.sheet.clearSheet();
     state.proofUnsaved = false;
 }
