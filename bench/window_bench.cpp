@@ -15,6 +15,7 @@
 #include "commands/model_driver.h"
 #include "commands/reset.h"
 #include "formula/long_formulas.h"
+#include "proof/line_check.h"
 
 // Counts heap allocations while a benchmark asks for it, to show what a keystroke allocates.
 namespace {
@@ -98,6 +99,21 @@ void enterOnLine98(benchmark::State& state) {
     }
 }
 BENCHMARK(enterOnLine98)->Unit(benchmark::kMicrosecond);
+
+// The line check alone, on the same sheet and the same line 98 as the Enter above, so that the
+// Enter's ratio to it comes from one run.
+void checkOneLineOnLine98(benchmark::State& state) {
+    TessaroState window;
+    enterProofUpToLine97(window);
+    const bool admitted = enter(window, "Also", Q, "KB", {window.sheet.lineCount - 2});
+    assert(admitted && window.sheet.lineCount == 99);
+    (void)admitted;
+    for (auto _ : state) {
+        const LineVerdict verdict = checkLine(window.sheet, window.sheet.lines[98], 98);
+        benchmark::DoNotOptimize(verdict.admitted);
+    }
+}
+BENCHMARK(checkOneLineOnLine98)->Unit(benchmark::kMicrosecond);
 
 // "Zeile löschen" on line 2 of a full sheet whose lines all cite line 1: the 96 rows below
 // move up and are checked again, and every one of them stays correct.

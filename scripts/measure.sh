@@ -19,3 +19,7 @@ build-release/bench/formula_bench --benchmark_repetitions=5 --benchmark_report_a
 build-release/bench/assistant_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 build-release/bench/undo_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 build-release/bench/startup/startup_bench 30 2>/dev/null
+# The browser edition: the page's Enter from the key event to the updated elements, and the
+# WebAssembly command against window_bench's native one from the build above.
+scripts/web.sh --build >/dev/null
+/usr/bin/python3 tests/web/measure_page.py build-release/bench/window_bench

@@ -1,6 +1,7 @@
 // The page's binding to the window model: every user event goes to the module's WebWindow, and
-// after each one the whole control model comes back and is mirrored onto the elements. What
-// the window shows, enables or says is decided in the module; nothing here decides it.
+// after each one what changed in the control model comes back and only that is drawn onto the
+// elements. What the window shows, enables or says is decided in the module; nothing here
+// decides it.
 import createTessaroCore from './tessaro_core.js';
 
 const RecoveryKey = 'tessaro-sitzung';   // the work, as the recovery file's bytes
@@ -12,7 +13,7 @@ let behaviour = null; // the window's behaviour table (keys, menu, integer field
 let menuOnly = new Set();  // controls the menu stands for: shown always, enabled as the model says
 let integerField = null;   // what an integer field takes
 const models = new Map();  // control id -> the control as last mirrored
-const shownRows = new Map();  // list id -> the rows' texts as last drawn
+const barDepths = new Map();  // list id -> the slots of scope bars its rows have
 let syncing = false;  // the page itself is writing the elements: nothing it causes is an event
 let lastRecovery = null;
 let lastSettings = null;
@@ -93,10 +94,10 @@ async function filePicked() {
 
 function mirror(update) {
   syncing = true;
-  for (const control of update.controls) {
-    models.set(control.id, control);
-    const el = element(control.id);
-    if (el) mirrorControl(el, control);
+  for (const change of update.changes) {
+    const c = applyChange(change);
+    const el = element(c.id);
+    if (el) mirrorControl(el, c, change);
   }
   if (update.focus) moveFocus(update.focus);
   syncing = false;
@@ -105,7 +106,27 @@ function mirror(update) {
   for (const notice of update.notices) showNotice(notice);
 }
 
-function mirrorControl(el, c) {
+// The control as the model now holds it: the change's values over those mirrored before.
+function applyChange(change) {
+  let c = models.get(change.id);
+  if (!c) {
+    c = {id: change.id, kind: change.kind, text: '', visible: true, enabled: true,
+      checked: false, tooltip: '', rows: [], selected: -1, completions: [], bars: []};
+    models.set(change.id, c);
+  }
+  for (const key of ['text', 'visible', 'enabled', 'checked', 'tooltip', 'selected',
+    'completions', 'bars']) {
+    if (change[key] !== undefined) c[key] = change[key];
+  }
+  for (const [row, text] of change.replaced ?? []) c.rows[row] = text;
+  if (change.rowsFrom !== undefined) {
+    c.rows.length = change.rowsFrom;
+    c.rows.push(...change.rows);
+  }
+  return c;
+}
+
+function mirrorControl(el, c, change) {
   const shown = c.visible || menuOnly.has(c.id);
   switch (c.kind) {
     case 'static':
@@ -114,7 +135,7 @@ function mirrorControl(el, c) {
       break;
     case 'edit':
     case 'integer':
-      mirrorField(el, c);
+      mirrorField(el, c, change);
       el.hidden = !shown;
       break;
     case 'button':
@@ -131,7 +152,7 @@ function mirrorControl(el, c) {
     }
     case 'list':
     case 'combo':
-      mirrorList(el, c);
+      mirrorList(el, c, change);
       el.hidden = !shown;
       break;
   }
@@ -143,7 +164,7 @@ function mirrorControl(el, c) {
   if (el.title !== c.tooltip) el.title = c.tooltip;
 }
 
-function mirrorField(el, c) {
+function mirrorField(el, c, change) {
   if (el.value !== c.text) {
     // A text of the same length is the field's own with glyphs turned into letters: the caret
     // stays where the student typed or pasted.
@@ -153,34 +174,68 @@ function mirrorField(el, c) {
     if (sameLength && document.activeElement === el) el.setSelectionRange(caret, caret);
   }
   const list = document.getElementById('completions-' + c.id);
-  if (list && list.dataset.shown !== JSON.stringify(c.completions)) {
+  if (list && change.completions !== undefined) {
     list.replaceChildren(...c.completions.map((completion) => {
       const option = document.createElement('option');
       option.value = completion.inserted;
       option.label = completion.shown;
       return option;
     }));
-    list.dataset.shown = JSON.stringify(c.completions);
   }
 }
 
-function mirrorList(el, c) {
-  const drawn = JSON.stringify([c.rows, c.bars]);
-  const before = shownRows.get(c.id);
-  if (before !== drawn) {
-    const depth = c.bars.reduce((most, bar) => Math.max(most, bar[2] + 1), 0);
-    el.replaceChildren(...c.rows.map((text, row) => {
-      const item = document.createElement('li');
-      item.setAttribute('role', 'option');
-      item.id = `id${c.id}-row${row}`;
-      if (depth > 0) item.append(scopeBars(c.bars, depth, row));
-      item.append(document.createTextNode(text));
-      return item;
-    }));
-    shownRows.set(c.id, drawn);
-    const rowsBefore = before === undefined ? null : JSON.stringify(JSON.parse(before)[0]);
-    if (rowsBefore !== JSON.stringify(c.rows)) scrollToBottom(el);  // the newest row in view
+function listRow(c, row, depth) {
+  const item = document.createElement('li');
+  item.setAttribute('role', 'option');
+  item.id = `id${c.id}-row${row}`;
+  if (depth > 0) item.append(scopeBars(c.bars, depth, row));
+  item.append(document.createTextNode(c.rows[row]));
+  return item;
+}
+
+// Only the rows the change names are drawn: those replaced, those cut off, those added, and
+// the bars beside the rows from the first whose bars changed.
+function mirrorList(el, c, change) {
+  const depth = c.bars.reduce((most, bar) => Math.max(most, bar[2] + 1), 0);
+  const depthBefore = barDepths.get(c.id) ?? 0;
+  barDepths.set(c.id, depth);
+  let rowsChanged = false;
+  const setText = (row) => {
+    const text = el.children[row].lastChild;
+    if (text.data === c.rows[row]) return;
+    text.data = c.rows[row];
+    rowsChanged = true;
+  };
+  for (const [row] of change.replaced ?? []) {
+    if (row < el.children.length) setText(row);
   }
+  if (change.rowsFrom !== undefined) {
+    // A list filled again with the rows it had keeps its elements.
+    const kept = Math.min(el.children.length, c.rows.length);
+    for (let row = change.rowsFrom; row < kept; ++row) setText(row);
+    if (el.children.length !== c.rows.length) rowsChanged = true;
+    while (el.children.length > c.rows.length) el.lastElementChild.remove();
+    const added = [];
+    for (let row = el.children.length; row < c.rows.length; ++row) {
+      added.push(listRow(c, row, depth));
+    }
+    el.append(...added);
+  }
+  if (change.bars !== undefined || depth !== depthBefore) {
+    const from = depth !== depthBefore ? 0 : Math.max(change.barsFrom ?? 0, 0);
+    for (let row = from; row < el.children.length; ++row) {
+      const item = el.children[row];
+      const slots = item.firstChild.nodeType === Node.ELEMENT_NODE ? item.firstChild : null;
+      if (depth > 0) {
+        const bars = scopeBars(c.bars, depth, row);
+        if (slots) slots.replaceWith(bars); else item.prepend(bars);
+      } else if (slots) {
+        slots.remove();
+      }
+    }
+  }
+  if (rowsChanged) scrollToBottom(el);  // the newest row in view
+  if (change.selected === undefined) return;
   const selected = c.selected >= 0 ? el.children[c.selected] : null;
   const wasSelected = el.querySelector('[aria-selected="true"]');
   if (wasSelected === selected) return;
@@ -547,7 +602,7 @@ async function start() {
     try { localStorage.setItem(keptAside, recovery); } catch {}
   }
   const first = JSON.parse(win.update());
-  for (const control of first.controls) models.set(control.id, control);
+  for (const change of first.changes) applyChange(change);
   connectControls();
   mirror(first);
   if (!first.focus) element(models.keys().next().value).focus();

@@ -27,7 +27,7 @@ namespace {
 ReplayOutcome enterRows(TessaroState& state, const DerivationRows& rows) {
     Replay replay = replayRows(rows, strictCollections(state));
     for (int row = 0; row < replay.sheet.lineCount; ++row) replay.sheet.lines[row].message.clear();
-    state.sheet = std::move(replay.sheet);
+    replaceSheet(state, std::move(replay.sheet));
     showNoProofKind(state);
     if (replay.kind) showProofKind(state, *replay.kind);
     return replay;

@@ -114,8 +114,8 @@ void settle(TessaroState& state) {
     restartHintsOnSheetChange(state);  // before the button, which shows whether a search runs
     refreshHintButton(state);          // whatever the commands did to the sheet, the button follows
     refreshExportButtons(state);
-    showScopeBars(state.window, state.sheet);  // and so do the bars
-    followExerciseWork(state);                 // and the task list
+    showScopeBars(state.window, state.sheet, state.sectionClosers);  // and so do the bars
+    followExerciseWork(state);                                        // and the task list
 }
 
 void initialiseWindow(TessaroState& state) {

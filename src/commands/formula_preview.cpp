@@ -1,5 +1,6 @@
 #include "commands/formula_preview.h"
 
+#include <algorithm>
 #include <string>
 
 #include "commands/display_glyphs.h"
@@ -12,18 +13,20 @@ namespace tessaro {
 namespace {
 
 // The field's text with its glyphs as letters, written back only when that changes it (the
-// window then keeps the caret where it was: the text keeps its length).
-std::u16string glyphsAsLetters(ControlModel& window, int field) {
-    std::u16string letters = withGlyphsAsLetters(window.text(field));
-    if (letters != window.text(field)) window.setText(field, letters);
-    return letters;
+// window then keeps the caret where it was: the text keeps its length). A text without glyphs,
+// as typing mostly gives, is not copied.
+const std::u16string& glyphsAsLetters(ControlModel& window, int field) {
+    const std::u16string& text = window.text(field);
+    if (std::any_of(text.begin(), text.end(), [](char16_t c) { return letterForGlyph(c) != c; }))
+        window.setText(field, withGlyphsAsLetters(text));
+    return window.text(field);
 }
 
 }  // namespace
 
 void updateFormulaPreview(TessaroState& state) {
     ControlModel& window = state.window;
-    const std::u16string formula = glyphsAsLetters(window, ids::Formula);
+    const std::u16string& formula = glyphsAsLetters(window, ids::Formula);
     window.setText(ids::Preview, formulaPreviewText(formula, shownGlyphs(window)));
 }
 

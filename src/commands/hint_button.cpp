@@ -113,14 +113,11 @@ void refreshHintButton(TessaroState& state) {
 }
 
 void restartHintsOnSheetChange(TessaroState& state) {
-    const ProofSheet& sheet = state.sheet;
     HintPlan& plan = state.hintPlan;
-    if (static_cast<int>(plan.sheetSeen.size()) == sheet.lineCount &&
-        sheetBegins(plan.sheetSeen, sheet))
-        return;
+    if (plan.revisionSeen == state.sheetRevision) return;
     stopHintSearch(state);
     plan.stage = HintStage::None;
-    plan.sheetSeen.assign(sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount);
+    plan.revisionSeen = state.sheetRevision;
 }
 
 }  // namespace tessaro

@@ -1,6 +1,7 @@
 // "Tipp": the proof assistant's next line, shown in stages for the student to enter.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,7 +31,7 @@ struct HintPlan {
     std::string verdict;             // instead of steps: why there is no next line (Windows-1252)
 
     HintStage stage = HintStage::None;
-    std::vector<ProofLine> sheetSeen;  // the entered lines as the last command left them
+    std::uint64_t revisionSeen = 0;  // the sheet's revision as the last command left it
 
     int searchId = 0;      // the search running for the next plan; 0: none
     int lastSearchId = 0;  // so that an answer to an earlier search is never taken

@@ -1,5 +1,7 @@
 #include "commands/line_deletion.h"
 
+#include <bitset>
+
 #include "commands/exercise_work.h"
 #include "commands/input_aids.h"
 #include "commands/sheet_view.h"
@@ -21,8 +23,10 @@ void deleteLine(TessaroState& state) {
     // Line 0, or a task's starting lines, stay; nothing selected, nothing deleted.
     if (s < fixedRows(state) || s >= n) return;
 
+    const std::bitset<MaxLines> marksBefore = availabilityOf(sheet);
     RowDeletion deletion = deleteRow(sheet, s, strictCollections(state));
     sheet = std::move(deletion.sheet);
+    noteSheetChanged(state, 1);  // lines 1 on were checked again
     const bool allPassed = !deletion.refusal;
     const int under = sheet.lineCount;
     const ProofLine& row = sheet.lines[under];
@@ -37,7 +41,8 @@ void deleteLine(TessaroState& state) {
     window.setText(ids::Message, windows1252ToUtf16(row.message));
     window.show(ids::ErrorLabel, !allPassed);
 
-    showSheetColumns(window, sheet, under);
+    // The rows above stay, but a section the deleted line closed is open again above it.
+    showSheetColumnsFrom(window, sheet, under, s, marksBefore, false);
     window.hide(ids::CollectSchemaButton);
     window.hide(ids::CollectTheoremButton);
     // The rule field may have held this rule already and then sent no change notification;

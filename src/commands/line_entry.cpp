@@ -1,5 +1,6 @@
 #include "commands/line_entry.h"
 
+#include <bitset>
 #include <cassert>
 
 #include "commands/command_texts.h"
@@ -33,9 +34,11 @@ void showSuccessComment(TessaroState& state, const std::string& rule) {
 void admit(TessaroState& state, int n, const LineVerdict& verdict) {
     ProofSheet& sheet = state.sheet;
     ControlModel& window = state.window;
+    const std::bitset<MaxLines> marksBefore = availabilityOf(sheet);
     putOnSheet(sheet, n, verdict);
-    showNumberAndFormulaColumns(window, sheet, n + 1);
-    appendRuleColumnRow(window, sheet, n);
+    noteSheetChanged(state, n);
+    // The new row, and the marks of the rows whose sections it closed.
+    showSheetColumnsFrom(window, sheet, n + 1, n, marksBefore, true);
     window.setText(ids::Message, windows1252ToUtf16(verdict.message));
     window.hide(ids::ErrorLabel);
     if (window.isChecked(ids::GameMode)) showSuccessComment(state, verdict.line.rule);

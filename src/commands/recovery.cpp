@@ -126,7 +126,7 @@ Restoration restoreRecoveryText(TessaroState& state, std::string_view bytes) {
     if (session->exercise) restoreExerciseWork(state, *session->exercise);
 
     Replay replay = replayRows(session->rows, strictCollections(state));
-    state.sheet = std::move(replay.sheet);
+    replaceSheet(state, std::move(replay.sheet));
     showReplayedSheet(state, replay);
 
     Restoration restoration;

@@ -29,6 +29,7 @@ void resetProof(TessaroState& state) {
     window.hide(ids::PremiseSectionCaption);
     showNoProofKind(state);
 
+    if (state.sheet.lineCount > 0) noteSheetChanged(state, 0);
     state.sheet.clearSheet();
     state.proofUnsaved = false;
     // A task of an exercise sheet starts again from its starting lines.

@@ -14,41 +14,75 @@
 
 namespace tessaro {
 
-void showNumberAndFormulaColumns(ControlModel& window, const ProofSheet& sheet, int count) {
-    assert(count >= 0 && count <= MaxLines);
-    window.clearList(ids::NumberList);
-    window.clearList(ids::FormulaList);
-    for (int i = 0; i < count; ++i) {
-        window.appendRow(ids::NumberList, windows1252ToUtf16(numberColumnText(sheet, i)));
-        window.appendRow(ids::FormulaList, shownFormula(window, sheet.lines[i].formula));
-    }
+std::bitset<MaxLines> availabilityOf(const ProofSheet& sheet) {
+    std::bitset<MaxLines> marks;
+    for (int i = 0; i < MaxLines; ++i) marks[i] = sheet.lines[i].available;
+    return marks;
 }
 
-void appendRuleColumnRow(ControlModel& window, const ProofSheet& sheet, int i) {
-    window.appendRow(ids::RuleList, windows1252ToUtf16(ruleColumnText(sheet, i)));
+namespace {
+
+std::u16string numberRow(const ProofSheet& sheet, int i) {
+    return windows1252ToUtf16(numberColumnText(sheet, i));
+}
+
+// The rows before `from` are the sheet's as the columns show it: enough of them, and a number
+// column in its usual form (after "Ableitung laden" it has two blanks after the full stop).
+bool showsRowsBefore(const ControlModel& window, const ProofSheet& sheet, int from) {
+    for (int column : {ids::NumberList, ids::FormulaList, ids::RuleList})
+        if (static_cast<int>(window.rows(column).size()) < from) return false;
+    return from == 0 || window.rows(ids::NumberList)[0] == numberRow(sheet, 0);
+}
+
+}  // namespace
+
+void showSheetColumnsFrom(ControlModel& window, const ProofSheet& sheet, int count, int from,
+                          const std::bitset<MaxLines>& marksBefore, bool keepRuleSelection) {
+    assert(count >= 0 && count <= MaxLines);
+    from = std::clamp(from, 0, count);
+    if (!showsRowsBefore(window, sheet, from)) from = 0;
+    for (int i = 0; i < from; ++i)
+        if (sheet.lines[i].available != marksBefore[i])
+            window.setRow(ids::NumberList, i, numberRow(sheet, i));
+    const int ruleSelection = window.selectedRow(ids::RuleList);
+    for (int column : {ids::NumberList, ids::FormulaList, ids::RuleList}) {
+        window.selectRow(column, -1);
+        window.truncateRows(column, from);
+    }
+    for (int i = from; i < count; ++i) {
+        window.appendRow(ids::NumberList, numberRow(sheet, i));
+        window.appendRow(ids::FormulaList, shownFormula(window, sheet.lines[i].formula));
+        window.appendRow(ids::RuleList, windows1252ToUtf16(ruleColumnText(sheet, i)));
+    }
+    if (keepRuleSelection) window.selectRow(ids::RuleList, ruleSelection);
 }
 
 void showSheetColumns(ControlModel& window, const ProofSheet& sheet, int count) {
-    showNumberAndFormulaColumns(window, sheet, count);
-    window.clearList(ids::RuleList);
-    for (int i = 0; i < count; ++i) appendRuleColumnRow(window, sheet, i);
+    showSheetColumnsFrom(window, sheet, count, 0, {}, false);
 }
 
 void showLoadedSheetColumns(ControlModel& window, const ProofSheet& sheet) {
     showSheetColumns(window, sheet, sheet.lineCount);
-    window.clearList(ids::NumberList);
     for (int i = 0; i < sheet.lineCount; ++i) {
         const ProofLine& line = sheet.lines[i];
-        window.appendRow(ids::NumberList,
-                         windows1252ToUtf16(numberText(i) + ".  " + (line.available ? "|" : " ") +
-                                            "  " + line.performator));
+        window.setRow(ids::NumberList, i,
+                      windows1252ToUtf16(numberText(i) + ".  " + (line.available ? "|" : " ") +
+                                         "  " + line.performator));
     }
 }
 
-void showScopeBars(ControlModel& window, const ProofSheet& sheet) {
+void showScopeBars(ControlModel& window, const ProofSheet& sheet, SectionCloserCache& closers) {
+    const int count = std::clamp(sheet.lineCount, 0, MaxLines);
+    for (int i = 0; i < count; ++i) {
+        const std::string& rule = sheet.lines[i].rule;
+        if (closers.known[i] && closers.rules[i] == rule) continue;
+        closers.rules[i] = rule;
+        closers.closes[i] = ruleClosesSection(rule);
+        closers.known[i] = true;
+    }
     const int shown = static_cast<int>(window.rows(ids::FormulaList).size());
     std::vector<RowBar> bars;
-    for (const ScopeBar& bar : scopeBars(sheet, ruleClosesSection)) {
+    for (const ScopeBar& bar : scopeBars(sheet, closers.closes)) {
         if (bar.firstRow >= shown) continue;  // a row the column does not show has no bar
         bars.push_back({.firstRow = bar.firstRow,
                         .lastRow = std::min(bar.lastRow, shown - 1),

@@ -1,5 +1,8 @@
 #include "commands/tessaro_state.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "commands/event_table.h"
 #include "window/control_ids.h"
 
@@ -14,6 +17,15 @@ TessaroState::TessaroState() {
     for (int field : ids::ApplicationLines) window.setText(field, u"0");
     initialiseWindow(*this);
     history.restart(*this);
+}
+
+void replaceSheet(TessaroState& state, ProofSheet sheet) {
+    const ProofSheet& before = state.sheet;
+    const bool same = before.lineCount == sheet.lineCount &&
+                      std::equal(sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount,
+                                 before.lines.begin());
+    state.sheet = std::move(sheet);
+    if (!same) noteSheetChanged(state, 0);
 }
 
 }  // namespace tessaro

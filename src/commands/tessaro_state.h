@@ -2,6 +2,8 @@
 // passed by reference to every command.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "commands/front_end_requests.h"
 #include "commands/hint_button.h"
 #include "commands/recovery.h"
+#include "commands/sheet_view.h"
 #include "commands/undo_history.h"
 #include "rules/comment_counters.h"
 #include "sheet/proof_sheet.h"
@@ -28,6 +31,15 @@ struct TessaroState {
     TessaroState& operator=(const TessaroState&) = delete;
 
     ProofSheet sheet;
+    // Which version of the entered lines the sheet holds: every command that changes them
+    // gives it a number no version had before (noteSheetChanged), and undo brings back the
+    // number of the version it restores. Equal numbers, equal lines.
+    std::uint64_t sheetRevision = 0;
+    std::uint64_t revisionsGiven = 0;
+    // The entered lines from this row on may differ, beyond their availability, from those of
+    // the undo history's current step; the history sets it back to MaxLines at each step.
+    int sheetChangedFrom = MaxLines;
+    SectionCloserCache sectionClosers;  // the scope bars' view of the sheet's rules
     FormulaCollection schemaCollection;
     FormulaCollection theoremCollection;
     GameState game;
@@ -53,5 +65,16 @@ struct TessaroState {
   private:
     CancellingFileDialogs cancellingDialogs;
 };
+
+// The entered lines changed, from row `from` on (those before it at most in their
+// availability): the sheet gets a new revision.
+inline void noteSheetChanged(TessaroState& state, int from) {
+    state.sheetRevision = ++state.revisionsGiven;
+    state.sheetChangedFrom = std::min(state.sheetChangedFrom, from);
+}
+
+// The sheet becomes this one (a load, a restored session); a new revision only if its entered
+// lines differ from those it had.
+void replaceSheet(TessaroState& state, ProofSheet sheet);
 
 }  // namespace tessaro

@@ -26,29 +26,30 @@ bool isSetting(const ControlModel& window, int id) {
     return window.control(id).kind == ControlKind::CheckBox && id != ids::GameMode;
 }
 
-// The row under entry is left out: a refused line empties it, which changes nothing entered.
-bool sameEnteredLines(const ProofSheet& a, const ProofSheet& b) {
-    return a.lineCount == b.lineCount &&
-           std::equal(a.lines.begin(), a.lines.begin() + a.lineCount, b.lines.begin());
-}
-
 const ControlState& controlIn(const Snapshot& snapshot, int id) {
     return *std::find_if(snapshot.controls.begin(), snapshot.controls.end(),
                          [id](const ControlState& control) { return control.id == id; });
 }
 
-void saveRows(std::u16string& saved, const std::vector<std::u16string>& rows) {
-    saved.clear();
+std::shared_ptr<const std::u16string> packedRows(const std::vector<std::u16string>& rows) {
+    if (rows.empty()) return nullptr;
+    std::size_t size = 0;
+    for (const std::u16string& row : rows) size += 2 + row.size();
+    auto saved = std::make_shared<std::u16string>();
+    saved->reserve(size);
     for (const std::u16string& row : rows) {
         const auto length = static_cast<std::uint32_t>(row.size());
-        saved += static_cast<char16_t>(length >> 16);
-        saved += static_cast<char16_t>(length & 0xFFFF);
-        saved += row;
+        *saved += static_cast<char16_t>(length >> 16);
+        *saved += static_cast<char16_t>(length & 0xFFFF);
+        *saved += row;
     }
+    return saved;
 }
 
-std::vector<std::u16string> savedRows(std::u16string_view saved) {
+std::vector<std::u16string> savedRows(const std::shared_ptr<const std::u16string>& packed) {
     std::vector<std::u16string> rows;
+    if (!packed) return rows;
+    const std::u16string_view saved = *packed;
     for (std::size_t pos = 0; pos + 2 <= saved.size();) {
         const std::size_t length = (std::size_t{saved[pos]} << 16) | saved[pos + 1];
         rows.emplace_back(saved.substr(pos + 2, length));
@@ -63,37 +64,81 @@ bool sameWork(const Snapshot& before, const TessaroState& state) {
     for (int id : EntryFields)
         if (controlIn(before, id).text != window.text(id)) return false;
     if (controlIn(before, ids::GameMode).checked != window.isChecked(ids::GameMode) ||
+        before.sheet.revision != state.sheetRevision ||
         before.sheet.lineCount != state.sheet.lineCount ||
         before.schemaCollection.count != state.schemaCollection.count ||
         before.theoremCollection.count != state.theoremCollection.count)
         return false;
     return before.instantiation == state.instantiation && before.game == state.game &&
            before.schemaCollection == state.schemaCollection &&
-           before.theoremCollection == state.theoremCollection &&
-           sameEnteredLines(before.sheet, state.sheet);
+           before.theoremCollection == state.theoremCollection;
 }
 
-// Assigned into a snapshot taken before, whose strings and lists keep their memory: once the
-// ring is full, a step allocates little beyond what grew since.
-void take(Snapshot& snapshot, const TessaroState& state) {
-    snapshot.sheet = state.sheet;
+// The entered lines: those the sheet's revision says are unchanged since `before` (the step
+// before, or null) are shared with it, the others copied.
+void takeSheet(SheetState& saved, const TessaroState& state, const SheetState* before) {
+    const ProofSheet& sheet = state.sheet;
+    const int count = std::clamp(sheet.lineCount, 0, MaxLines);
+    const bool shareable = before != nullptr && before->lines != nullptr;
+    if (shareable && before->revision == state.sheetRevision && before->lineCount == count) {
+        if (&saved != before) saved.lines = before->lines;
+    } else {
+        const int shared =
+            shareable ? std::min({state.sheetChangedFrom, before->lineCount, count}) : 0;
+        auto lines = std::make_shared<std::vector<std::shared_ptr<const ProofLine>>>();
+        lines->reserve(static_cast<std::size_t>(count));
+        if (shared > 0) lines->assign(before->lines->begin(), before->lines->begin() + shared);
+        for (int i = shared; i < count; ++i)
+            lines->push_back(std::make_shared<const ProofLine>(sheet.lines[i]));
+        saved.lines = std::move(lines);
+    }
+    saved.revision = state.sheetRevision;
+    saved.lineCount = count;
+    for (int i = 0; i < count; ++i) saved.available[i] = sheet.lines[i].available;
+    if (count < MaxLines) saved.underEntry = sheet.lines[count];
+}
+
+void restoreSheet(const SheetState& saved, TessaroState& state) {
+    ProofSheet& sheet = state.sheet;
+    sheet.lineCount = saved.lineCount;
+    for (int i = 0; i < saved.lineCount; ++i) {
+        sheet.lines[i] = *(*saved.lines)[i];
+        sheet.lines[i].available = saved.available[i];
+    }
+    if (saved.lineCount < MaxLines) sheet.lines[saved.lineCount] = saved.underEntry;
+    state.sheetRevision = saved.revision;
+}
+
+// Assigned into a snapshot taken before, whose strings keep their memory: once the ring is
+// full, a step allocates little beyond what grew since. What did not change since `before`
+// (the step before, or null) is shared with it.
+void take(Snapshot& snapshot, const TessaroState& state, const Snapshot* before) {
+    takeSheet(snapshot.sheet, state, before ? &before->sheet : nullptr);
     snapshot.schemaCollection = state.schemaCollection;
     snapshot.theoremCollection = state.theoremCollection;
     snapshot.game = state.game;
     snapshot.instantiation = state.instantiation;
     const ControlModel& window = state.window;
     const std::vector<int>& order = window.ids();
+    const bool sameControls = before != nullptr && before->controls.size() == order.size();
     snapshot.controls.resize(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Control& control = window.control(order[i]);
         ControlState& saved = snapshot.controls[i];
+        const std::uint64_t version = window.rowsVersion(control.id);
+        if (sameControls && before->controls[i].id == control.id &&
+            before->controls[i].rowsVersion == version) {
+            if (&saved != &before->controls[i]) saved.rows = before->controls[i].rows;
+        } else {
+            saved.rows = packedRows(control.rows);
+        }
+        saved.rowsVersion = version;
         saved.id = control.id;
         saved.text = control.text;
         saved.visible = control.visible;
         saved.enabled = control.enabled;
         saved.checked = control.checked;
         saved.selectedRow = control.selectedRow;
-        saveRows(saved.rows, control.rows);
     }
     snapshot.focus = window.focus();
     snapshot.focusSelectsAll = window.focusSelectsAll();
@@ -117,7 +162,7 @@ void takeTyping(Snapshot& snapshot, const ControlModel& window) {
 // Through the model's own operations, which keep it whole. A field set here is no change the
 // student made: its notification does not run, the snapshot holds what it wrote.
 void restore(const Snapshot& snapshot, TessaroState& state) {
-    state.sheet = snapshot.sheet;
+    restoreSheet(snapshot.sheet, state);
     state.schemaCollection = snapshot.schemaCollection;
     state.theoremCollection = snapshot.theoremCollection;
     state.game = snapshot.game;
@@ -130,10 +175,7 @@ void restore(const Snapshot& snapshot, TessaroState& state) {
         window.show(id, saved.visible);
         window.enable(id, saved.enabled);
         window.setChecked(id, saved.checked);
-        if (std::vector<std::u16string> rows = savedRows(saved.rows); window.rows(id) != rows) {
-            window.clearList(id);
-            for (const std::u16string& row : rows) window.appendRow(id, row);
-        }
+        if (window.rowsVersion(id) != saved.rowsVersion) window.setRows(id, savedRows(saved.rows));
         window.selectRow(id, saved.selectedRow);
     }
     window.setFocus(snapshot.focus, snapshot.focusSelectsAll);
@@ -152,6 +194,7 @@ std::string collectionsText(const TessaroState& state) {
 
 Snapshot& UndoHistory::at(int step) {
     const int slot = (first_ + step) % RingSize;
+    ring_.reserve(RingSize);  // a snapshot stays where it is while the ring fills
     if (slot >= static_cast<int>(ring_.size())) ring_.resize(slot + 1);
     return ring_[slot];
 }
@@ -159,7 +202,8 @@ Snapshot& UndoHistory::at(int step) {
 void UndoHistory::restart(TessaroState& state) {
     first_ = 0;
     position_ = 0;
-    take(at(0), state);
+    take(at(0), state, nullptr);
+    state.sheetChangedFrom = MaxLines;
     count_ = 1;
     moved_ = false;
     savedProof_.reset();
@@ -184,7 +228,8 @@ void UndoHistory::endCommand(TessaroState& state) {
         if (stepped)
             push(state);
         else
-            take(at(position_), state);  // the window as the command left it
+            take(at(position_), state, &at(position_));  // the window as the command left it
+        state.sheetChangedFrom = MaxLines;
         noteSavedWork(state, stepped);
     }
     moved_ = false;
@@ -200,13 +245,14 @@ void UndoHistory::redo(TessaroState& state) {
 }
 
 // A new step ends the way forward: the steps undone before it are gone.
-void UndoHistory::push(const TessaroState& state) {
+void UndoHistory::push(TessaroState& state) {
     count_ = position_ + 1;
     if (count_ == RingSize) {
         first_ = (first_ + 1) % RingSize;
         --count_;
     }
-    take(at(count_), state);
+    Snapshot& next = at(count_);
+    take(next, state, &at(count_ - 1));  // the step before, shared where it is alike
     position_ = count_++;
 }
 
@@ -215,6 +261,7 @@ void UndoHistory::push(const TessaroState& state) {
 void UndoHistory::moveTo(TessaroState& state, int step) {
     position_ = step;
     restore(at(step), state);
+    state.sheetChangedFrom = MaxLines;
     showFormulasAgain(state);  // the step may have been shown in the other glyphs
     moved_ = true;
     state.proofUnsaved = savedProof_ != proofText(state);

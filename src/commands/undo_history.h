@@ -9,6 +9,9 @@
 // "Spielmodus" keeps its state.
 #pragma once
 
+#include <bitset>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +29,8 @@ struct TessaroState;
 inline constexpr int UndoSteps = 100;  // the steps that can be undone; the oldest goes first
 
 // A control as a snapshot holds it. The rows of a list stand in one text, each behind its
-// length, so that a list of a hundred rows is one block of memory and not a hundred.
+// length, so that a list of a hundred rows is one block of memory and not a hundred; a step
+// whose command left the rows alone shares that text with the step before.
 struct ControlState {
     int id = 0;
     std::u16string text;
@@ -34,14 +38,27 @@ struct ControlState {
     bool enabled = true;
     bool checked = false;
     int selectedRow = -1;
-    std::u16string rows;  // per row: its length in two units, high then low, then the row
+    std::uint64_t rowsVersion = 0;               // the model's version of the rows held
+    std::shared_ptr<const std::u16string> rows;  // per row: its length in two units, high then
+                                                 // low, then the row; null: no rows
+};
+
+// The proof sheet as a snapshot holds it: the entered lines in shared, unchanging storage, so
+// that a step shares every line its command did not touch with the step before, and their
+// availability apart, which a closing line changes above it.
+struct SheetState {
+    std::uint64_t revision = 0;
+    int lineCount = 0;
+    std::bitset<MaxLines> available;
+    std::shared_ptr<const std::vector<std::shared_ptr<const ProofLine>>> lines;  // entered
+    ProofLine underEntry;  // the row under entry, if any
 };
 
 // The work and the window at one moment. The comment counters and the last hint's plan stay
 // out: the counters run for the whole program run, and a plan is checked against the sheet
 // before it is followed.
 struct Snapshot {
-    ProofSheet sheet;
+    SheetState sheet;
     FormulaCollection schemaCollection;
     FormulaCollection theoremCollection;
     GameState game;
@@ -72,7 +89,7 @@ class UndoHistory {
 
   private:
     Snapshot& at(int step);  // 0: the oldest step kept
-    void push(const TessaroState& state);
+    void push(TessaroState& state);
     void moveTo(TessaroState& state, int step);
     void noteSavedWork(const TessaroState& state, bool stepped);
     void showButtons(TessaroState& state) const;

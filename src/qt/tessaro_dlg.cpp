@@ -66,10 +66,26 @@ QStringList modelRows(const Control& control) {
     return rows;
 }
 
-QStringList shownRows(const QListWidget* list) {
-    QStringList rows;
-    for (int row = 0; row < list->count(); ++row) rows << list->item(row)->text();
-    return rows;
+// The rows the change names, and only those: the replaced, those cut off and those added; a
+// row that comes again with its text stays as it is. True when a row changed.
+bool syncRows(QListWidget* list, const Control& model, const ControlChange& change) {
+    bool changed = false;
+    const auto setText = [&](int row) {
+        const QString text = QString::fromStdU16String(model.rows[row]);
+        if (list->item(row)->text() == text) return;
+        list->item(row)->setText(text);
+        changed = true;
+    };
+    const int count = static_cast<int>(model.rows.size());
+    for (int row : change.replacedRows)
+        if (row < list->count() && row < count) setText(row);
+    if (change.rowsFrom == ControlChange::None) return changed;
+    for (int row = change.rowsFrom; row < std::min(list->count(), count); ++row) setText(row);
+    changed = changed || list->count() != count;
+    while (list->count() > count) delete list->takeItem(list->count() - 1);
+    for (int row = list->count(); row < count; ++row)
+        list->addItem(QString::fromStdU16String(model.rows[row]));
+    return changed;
 }
 
 QStringList shownRows(const QComboBox* combo) {
@@ -418,7 +434,9 @@ void CTessaroDlg::showAbout() {
 
 void CTessaroDlg::syncFromModel() {
     syncing_ = true;
-    for (int id : state_.window.ids()) syncControl(state_.window.control(id));
+    // Only what changed since the last sync; the model starts with everything changed.
+    for (const ControlChange& change : state_.window.takeChanges())
+        syncControl(state_.window.control(change.id), change);
     syncMenuEntries();
     syncFocus();
     syncing_ = false;
@@ -426,7 +444,7 @@ void CTessaroDlg::syncFromModel() {
     takeRequests();
 }
 
-void CTessaroDlg::syncControl(const Control& model) {
+void CTessaroDlg::syncControl(const Control& model, const ControlChange& change) {
     QWidget* widget = control(model.id);
     const QSignalBlocker blocker(widget);
     const QString text = QString::fromStdU16String(model.text);
@@ -465,12 +483,9 @@ void CTessaroDlg::syncControl(const Control& model) {
         }
         case ControlKind::ListBox: {
             auto* list = static_cast<QListWidget*>(widget);
-            if (const QStringList rows = modelRows(model); shownRows(list) != rows) {
-                list->clear();
-                list->addItems(rows);
-                list->scrollToBottom();  // the newest row in view
-            }
-            if (model.id == ids::FormulaList) scopeBars_->setBars(model.rowBars);
+            if (syncRows(list, model, change)) list->scrollToBottom();  // the newest row in view
+            if (model.id == ids::FormulaList && change.bars) scopeBars_->setBars(model.rowBars);
+            if (!change.selection && !change.rowsChanged()) break;
             if (model.selectedRow < 0) {
                 list->setCurrentRow(-1);
                 list->clearSelection();

@@ -64,7 +64,7 @@ class CTessaroDlg : public QDialog {
     void applyKeyRule(const FocusKey& rule, int focused);
 
     // The model onto the widgets.
-    void syncControl(const Control& control);
+    void syncControl(const Control& control, const ControlChange& change);
     void syncCompletions(QLineEdit* edit, const Control& control);  // the popup of 1003
     void syncFocus();
     void syncMenuEntries();  // the menu's entries follow their controls

@@ -7,6 +7,13 @@
 namespace tessaro {
 
 std::vector<ScopeBar> scopeBars(const ProofSheet& sheet, ClosesSection closesSection) {
+    std::bitset<MaxLines> closes;
+    for (int row = 0; row < std::clamp(sheet.lineCount, 0, MaxLines); ++row)
+        closes[row] = closesSection(sheet.lines[row].rule);
+    return scopeBars(sheet, closes);
+}
+
+std::vector<ScopeBar> scopeBars(const ProofSheet& sheet, const std::bitset<MaxLines>& closes) {
     const int count = std::clamp(sheet.lineCount, 0, MaxLines);
     std::vector<ScopeBar> bars;
     std::vector<std::size_t> openBars;  // indices into bars, the innermost last
@@ -14,7 +21,7 @@ std::vector<ScopeBar> scopeBars(const ProofSheet& sheet, ClosesSection closesSec
         const ProofLine& line = sheet.lines[row];
         // An assumption that a rule closes on the same line is no line of a proof; it is read
         // as closing the section before and then opening its own.
-        if (closesSection(line.rule) && !openBars.empty()) {
+        if (closes[row] && !openBars.empty()) {
             ScopeBar& closed = bars[openBars.back()];
             closed.lastRow = row - 1;
             closed.open = false;

@@ -9,6 +9,7 @@
 // with "Da" open no section: they depend on no assumption.
 #pragma once
 
+#include <bitset>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,8 @@ using ClosesSection = bool (*)(std::string_view rule);
 // The sections of the entered lines, in the order their assumptions stand. A closing rule
 // with no section open (in a loaded file, which nobody checked) closes nothing.
 std::vector<ScopeBar> scopeBars(const ProofSheet& sheet, ClosesSection closesSection);
+// The same with the test's answer per line given: `closes[row]` for each entered row.
+std::vector<ScopeBar> scopeBars(const ProofSheet& sheet, const std::bitset<MaxLines>& closes);
 
 // Per entered line, how many sections it stands in: the bars beside it. An assumption stands
 // in its own section; a line that closes one stands outside it.

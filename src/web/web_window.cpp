@@ -50,32 +50,57 @@ std::string jsonList(const std::vector<std::u16string>& texts) {
     return json + "]";
 }
 
-std::string controlJson(const Control& control) {
+// What changed in one control, with the values it has now: the page keeps the rest as it was.
+// Rows: "replaced" as [row, text] pairs, then the list holds "rowsFrom" rows and gains "rows".
+std::string changeJson(const Control& control, const ControlChange& change) {
     std::string json = "{\"id\":" + std::to_string(control.id);
     json += ",\"kind\":\"" + std::string(kindName(control.kind)) + "\"";
-    json += ",\"text\":" + jsonString(control.text);
-    json += ",\"visible\":" + std::string(boolean(control.visible));
-    json += ",\"enabled\":" + std::string(boolean(control.enabled));
-    json += ",\"checked\":" + std::string(boolean(control.checked));
-    json += ",\"tooltip\":" + jsonString(control.tooltip);
-    json += ",\"rows\":" + jsonList(control.rows);
-    json += ",\"selected\":" + std::to_string(control.selectedRow);
-    json += ",\"completions\":[";
-    for (std::size_t i = 0; i < control.completions.size(); ++i) {
-        const Completion& completion = control.completions[i];
-        if (i > 0) json += ',';
-        json += "{\"shown\":" + jsonString(completion.shown) +
-                ",\"inserted\":" + jsonString(completion.inserted) + "}";
+    if (change.text) json += ",\"text\":" + jsonString(control.text);
+    if (change.visible) json += ",\"visible\":" + std::string(boolean(control.visible));
+    if (change.enabled) json += ",\"enabled\":" + std::string(boolean(control.enabled));
+    if (change.checked) json += ",\"checked\":" + std::string(boolean(control.checked));
+    if (change.tooltip) json += ",\"tooltip\":" + jsonString(control.tooltip);
+    if (!change.replacedRows.empty()) {
+        json += ",\"replaced\":[";
+        for (std::size_t i = 0; i < change.replacedRows.size(); ++i) {
+            const int row = change.replacedRows[i];
+            if (i > 0) json += ',';
+            json += "[" + std::to_string(row) + "," + jsonString(control.rows[row]) + "]";
+        }
+        json += "]";
     }
-    json += "]";
-    json += ",\"bars\":[";
-    for (std::size_t i = 0; i < control.rowBars.size(); ++i) {
-        const RowBar& bar = control.rowBars[i];
-        if (i > 0) json += ',';
-        json += "[" + std::to_string(bar.firstRow) + "," + std::to_string(bar.lastRow) + "," +
-                std::to_string(bar.depth) + "," + boolean(bar.open) + "]";
+    if (change.rowsFrom != ControlChange::None) {
+        const int from = std::min(change.rowsFrom, static_cast<int>(control.rows.size()));
+        json += ",\"rowsFrom\":" + std::to_string(from) + ",\"rows\":[";
+        for (std::size_t row = static_cast<std::size_t>(from); row < control.rows.size(); ++row) {
+            if (row > static_cast<std::size_t>(from)) json += ',';
+            json += jsonString(control.rows[row]);
+        }
+        json += "]";
     }
-    return json + "]}";
+    if (change.selection || change.rowsChanged())
+        json += ",\"selected\":" + std::to_string(control.selectedRow);
+    if (change.completions) {
+        json += ",\"completions\":[";
+        for (std::size_t i = 0; i < control.completions.size(); ++i) {
+            const Completion& completion = control.completions[i];
+            if (i > 0) json += ',';
+            json += "{\"shown\":" + jsonString(completion.shown) +
+                    ",\"inserted\":" + jsonString(completion.inserted) + "}";
+        }
+        json += "]";
+    }
+    if (change.bars) {
+        json += ",\"barsFrom\":" + std::to_string(change.barsFrom) + ",\"bars\":[";
+        for (std::size_t i = 0; i < control.rowBars.size(); ++i) {
+            const RowBar& bar = control.rowBars[i];
+            if (i > 0) json += ',';
+            json += "[" + std::to_string(bar.firstRow) + "," + std::to_string(bar.lastRow) + "," +
+                    std::to_string(bar.depth) + "," + boolean(bar.open) + "]";
+        }
+        json += "]";
+    }
+    return json + "}";
 }
 
 std::string fileContents(const std::filesystem::path& path) {
@@ -146,10 +171,10 @@ bool WebWindow::searchFailed(int id) { return abandonHintSearch(state_, id); }
 
 std::string WebWindow::update() {
     ControlModel& window = state_.window;
-    std::string json = "{\"controls\":[";
-    for (std::size_t i = 0; i < window.ids().size(); ++i) {
-        if (i > 0) json += ',';
-        json += controlJson(window.control(window.ids()[i]));
+    std::string json = "{\"changes\":[";
+    for (const ControlChange& change : window.takeChanges()) {
+        if (json.back() != '[') json += ',';
+        json += changeJson(window.control(change.id), change);
     }
     json += "]";
 

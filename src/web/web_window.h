@@ -1,6 +1,6 @@
 // The window of the browser page: one TessaroState and what the page needs to show it. The
-// page forwards every user event here and mirrors the control model it gets back; like the Qt
-// dialog, it decides nothing.
+// page forwards every user event here and applies the model's changes it gets back; like the
+// Qt dialog, it decides nothing.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +40,8 @@ class WebWindow {
     bool finishSearch(int id, std::string_view answer);
     bool searchFailed(int id);
 
-    // The whole window as JSON, and what the commands asked of the page since the last call,
+    // What changed in the window since the last call as JSON (the first call: all of it), and
+    // what the commands asked of the page since the last call,
     // which it takes: the focus to move, notices, requests, files to download, and the control
     // whose click is to come again once the student has picked a file to open ("pickFile").
     std::string update();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <utility>
 
 #include "window/control_ids.h"
@@ -101,15 +102,21 @@ const Control NoControl{};
 
 ControlModel::ControlModel() {
     for (const ControlDesign& design : Designs) {
-        Control control;
+        Entry& entry = controls_[design.id];
+        Control& control = entry.control;
         control.id = design.id;
         control.kind = design.kind;
         control.text = design.caption;
         control.visible = design.visible;
         control.enabled = design.enabled;
         control.tooltip = controlTooltip(design.id);
-        controls_[design.id] = control;
         order_.push_back(design.id);
+        // The front end has shown nothing yet: everything is new to it.
+        ControlChange& change = changeOf(design.id);
+        change.text = change.visible = change.enabled = change.checked = change.selection =
+            change.tooltip = change.bars = change.completions = true;
+        change.rowsFrom = 0;
+        change.barsFrom = 0;
     }
     focus_ = order_.front();
 }
@@ -119,16 +126,58 @@ bool ControlModel::has(int id) const { return controls_.count(id) != 0; }
 const Control& ControlModel::control(int id) const {
     const auto found = controls_.find(id);
     assert(found != controls_.end() && "no control has this id");
-    return found != controls_.end() ? found->second : NoControl;
+    return found != controls_.end() ? found->second.control : NoControl;
 }
 
 // An unknown id gets a fresh control each time, so nothing written to one is read back.
 Control& ControlModel::at(int id) {
     const auto found = controls_.find(id);
     assert(found != controls_.end() && "no control has this id");
-    if (found != controls_.end()) return found->second;
+    if (found != controls_.end()) return found->second.control;
     unshown_ = Control{};
     return unshown_;
+}
+
+ControlChange& ControlModel::changeOf(int id) {
+    const auto found = controls_.find(id);
+    if (found == controls_.end()) {
+        unshownChange_ = ControlChange{};
+        return unshownChange_;
+    }
+    Entry& entry = found->second;
+    if (!entry.waiting) {
+        entry.waiting = true;
+        entry.change.id = id;
+        changed_.push_back(id);
+    }
+    return entry.change;
+}
+
+ControlChange& ControlModel::rowsChange(int id) {
+    const auto found = controls_.find(id);
+    if (found != controls_.end()) found->second.rowsVersion = ++rowVersions_;
+    return changeOf(id);
+}
+
+std::uint64_t ControlModel::rowsVersion(int id) const {
+    const auto found = controls_.find(id);
+    return found != controls_.end() ? found->second.rowsVersion : 0;
+}
+
+std::vector<ControlChange> ControlModel::takeChanges() {
+    std::vector<ControlChange> changes;
+    changes.reserve(changed_.size());
+    for (int id : changed_) {
+        Entry& entry = controls_.at(id);
+        ControlChange& change = entry.change;
+        // Rows replaced and then cut off or replaced again from an earlier row on are new rows.
+        std::erase_if(change.replacedRows, [&](int row) { return row >= change.rowsFrom; });
+        changes.push_back(std::move(change));
+        change = ControlChange{};
+        entry.waiting = false;
+    }
+    changed_.clear();
+    return changes;
 }
 
 const std::u16string& ControlModel::text(int id) const { return control(id).text; }
@@ -137,6 +186,7 @@ void ControlModel::setText(int id, std::u16string_view text) {
     Control& control = at(id);
     if (control.text == text) return;
     control.text = text;
+    changeOf(id).text = true;
     const bool isField =
         control.kind == ControlKind::Edit || control.kind == ControlKind::IntegerEdit;
     if (isField &&
@@ -151,27 +201,113 @@ int ControlModel::takeChangedField() {
     return id;
 }
 
-void ControlModel::show(int id, bool visible) { at(id).visible = visible; }
-bool ControlModel::isVisible(int id) const { return control(id).visible; }
-void ControlModel::enable(int id, bool enabled) { at(id).enabled = enabled; }
-bool ControlModel::isEnabled(int id) const { return control(id).enabled; }
-bool ControlModel::isChecked(int id) const { return control(id).checked; }
-void ControlModel::setChecked(int id, bool checked) { at(id).checked = checked; }
-
-void ControlModel::clearList(int id) {
+void ControlModel::show(int id, bool visible) {
     Control& control = at(id);
-    control.rows.clear();
-    control.selectedRow = -1;
+    if (control.visible == visible) return;
+    control.visible = visible;
+    changeOf(id).visible = true;
 }
 
-void ControlModel::appendRow(int id, std::u16string_view row) { at(id).rows.emplace_back(row); }
+bool ControlModel::isVisible(int id) const { return control(id).visible; }
+
+void ControlModel::enable(int id, bool enabled) {
+    Control& control = at(id);
+    if (control.enabled == enabled) return;
+    control.enabled = enabled;
+    changeOf(id).enabled = true;
+}
+
+bool ControlModel::isEnabled(int id) const { return control(id).enabled; }
+bool ControlModel::isChecked(int id) const { return control(id).checked; }
+
+void ControlModel::setChecked(int id, bool checked) {
+    Control& control = at(id);
+    if (control.checked == checked) return;
+    control.checked = checked;
+    changeOf(id).checked = true;
+}
+
+void ControlModel::clearList(int id) {
+    truncateRows(id, 0);
+    selectRow(id, -1);
+}
+
+void ControlModel::appendRow(int id, std::u16string_view row) {
+    Control& control = at(id);
+    ControlChange& change = rowsChange(id);
+    change.rowsFrom = std::min(change.rowsFrom, static_cast<int>(control.rows.size()));
+    control.rows.emplace_back(row);
+}
+
+void ControlModel::setRow(int id, int row, std::u16string_view text) {
+    Control& control = at(id);
+    if (row < 0 || row >= static_cast<int>(control.rows.size()) || control.rows[row] == text)
+        return;
+    control.rows[row].assign(text);
+    ControlChange& change = rowsChange(id);
+    if (row < change.rowsFrom &&
+        !std::binary_search(change.replacedRows.begin(), change.replacedRows.end(), row))
+        change.replacedRows.insert(
+            std::upper_bound(change.replacedRows.begin(), change.replacedRows.end(), row), row);
+}
+
+void ControlModel::truncateRows(int id, int count) {
+    Control& control = at(id);
+    count = std::max(count, 0);
+    if (count >= static_cast<int>(control.rows.size())) return;
+    control.rows.resize(static_cast<std::size_t>(count));
+    ControlChange& change = rowsChange(id);
+    change.rowsFrom = std::min(change.rowsFrom, count);
+    if (control.selectedRow >= count) selectRow(id, -1);
+}
+
+void ControlModel::setRows(int id, const std::vector<std::u16string>& rows) {
+    const std::vector<std::u16string>& shown = at(id).rows;
+    const std::size_t common = std::min(shown.size(), rows.size());
+    std::size_t first = 0;
+    while (first < common && shown[first] == rows[first]) ++first;
+    if (first == rows.size() && first == shown.size()) return;
+    truncateRows(id, static_cast<int>(first));
+    for (std::size_t row = first; row < rows.size(); ++row) appendRow(id, rows[row]);
+}
+
+namespace {
+
+// The first row beside which the bars may look different: a bar that only grew or ended
+// changes from its old or new last row on, any other from its first.
+int firstChangedBarRow(const std::vector<RowBar>& before, const std::vector<RowBar>& after) {
+    int first = ControlChange::None;
+    const auto note = [&](const std::vector<RowBar>& these, const std::vector<RowBar>& others) {
+        for (const RowBar& bar : these) {
+            if (std::find(others.begin(), others.end(), bar) != others.end()) continue;
+            const auto same = std::find_if(others.begin(), others.end(), [&](const RowBar& other) {
+                return other.firstRow == bar.firstRow && other.depth == bar.depth;
+            });
+            first = std::min(
+                first, same != others.end() ? std::min(bar.lastRow, same->lastRow) : bar.firstRow);
+        }
+    };
+    note(before, after);
+    note(after, before);
+    return first;
+}
+
+}  // namespace
 
 void ControlModel::setRowBars(int id, std::vector<RowBar> bars) {
-    at(id).rowBars = std::move(bars);
+    Control& control = at(id);
+    if (control.rowBars == bars) return;
+    ControlChange& change = changeOf(id);
+    change.bars = true;
+    change.barsFrom = std::min(change.barsFrom, firstChangedBarRow(control.rowBars, bars));
+    control.rowBars = std::move(bars);
 }
 
 void ControlModel::setCompletions(int id, std::vector<Completion> completions) {
-    at(id).completions = std::move(completions);
+    Control& control = at(id);
+    if (control.completions == completions) return;
+    control.completions = std::move(completions);
+    changeOf(id).completions = true;
 }
 
 const std::vector<std::u16string>& ControlModel::rows(int id) const { return control(id).rows; }
@@ -180,7 +316,10 @@ int ControlModel::selectedRow(int id) const { return control(id).selectedRow; }
 
 void ControlModel::selectRow(int id, int row) {
     Control& control = at(id);
-    control.selectedRow = (row >= 0 && row < static_cast<int>(control.rows.size())) ? row : -1;
+    const int selected = (row >= 0 && row < static_cast<int>(control.rows.size())) ? row : -1;
+    if (control.selectedRow == selected) return;
+    control.selectedRow = selected;
+    changeOf(id).selection = true;
 }
 
 std::u16string ControlModel::selectedRowText(int id) const {
@@ -191,11 +330,16 @@ std::u16string ControlModel::selectedRowText(int id) const {
 void ControlModel::deleteRow(int id, int row) {
     Control& control = at(id);
     if (row < 0 || row >= static_cast<int>(control.rows.size())) return;
+    ControlChange& change = rowsChange(id);
+    change.rowsFrom = std::min(change.rowsFrom, row);
     control.rows.erase(control.rows.begin() + row);
     if (control.selectedRow == row)
         control.selectedRow = -1;
     else if (control.selectedRow > row)
         --control.selectedRow;
+    else
+        return;
+    change.selection = true;
 }
 
 void ControlModel::setFocus(int id, bool selectAll) {

@@ -4,6 +4,8 @@
 // Commands read and write only this; the Qt dialog mirrors it onto real widgets.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -45,6 +47,29 @@ struct Control {
     std::vector<Completion> completions;  // edit field: texts offered while typing
 };
 
+// What changed in one control since the front end last took the changes. Rows: the list keeps
+// its rows before `rowsFrom` (those in `replacedRows` with a new text), loses the others, and
+// shows its rows from `rowsFrom` on as new. Bars: those beside the rows before `barsFrom` look
+// as they did.
+struct ControlChange {
+    static constexpr int None = std::numeric_limits<int>::max();
+
+    int id = 0;
+    bool text = false;
+    bool visible = false;
+    bool enabled = false;
+    bool checked = false;
+    bool selection = false;
+    bool tooltip = false;
+    bool bars = false;
+    bool completions = false;
+    int rowsFrom = None;
+    std::vector<int> replacedRows;  // ascending, each below rowsFrom
+    int barsFrom = None;
+
+    bool rowsChanged() const { return rowsFrom != None || !replacedRows.empty(); }
+};
+
 class ControlModel {
   public:
     ControlModel();  // every control as the window starts
@@ -69,7 +94,13 @@ class ControlModel {
 
     void clearList(int id);  // empty a list or combo box
     void appendRow(int id, std::u16string_view row);
+    void setRow(int id, int row, std::u16string_view text);  // an existing row
+    void truncateRows(int id, int count);  // the rows from count on go; a selection of one too
+    // The list shows these rows; the rows it had before the first that differs stay.
+    void setRows(int id, const std::vector<std::u16string>& rows);
     const std::vector<std::u16string>& rows(int id) const;
+    // Changes whenever the rows change, to a number no rows of this model had before.
+    std::uint64_t rowsVersion(int id) const;
     void setRowBars(int id, std::vector<RowBar> bars);
     void setCompletions(int id, std::vector<Completion> completions);
     int selectedRow(int id) const;                 // -1 when none
@@ -88,12 +119,29 @@ class ControlModel {
     int takeChangedField();  // the oldest waiting field, no longer
                              // waiting; 0 when none waits
 
+    // What changed since the last call, per control in the order of its first change; the
+    // model starts with every control changed, so the first call gives the whole window. The
+    // focus is not in it: front ends compare it with the focus before the event.
+    std::vector<ControlChange> takeChanges();
+    bool hasChanges() const { return !changed_.empty(); }
+
   private:
+    struct Entry {
+        Control control;
+        ControlChange change;
+        bool waiting = false;  // in changed_
+        std::uint64_t rowsVersion = 0;
+    };
+    ControlChange& rowsChange(int id);  // changeOf, and the rows get a new version
     Control& at(int id);
-    std::map<int, Control> controls_;
+    ControlChange& changeOf(int id);  // listed as changed
+    std::map<int, Entry> controls_;
+    std::vector<int> changed_;
+    std::uint64_t rowVersions_ = 0;
     std::vector<int> order_;
     std::vector<int> changedFields_;
     Control unshown_;  // what a change of an unknown id hits
+    ControlChange unshownChange_;
     int focus_ = 0;
     bool focusSelectsAll_ = false;
 };

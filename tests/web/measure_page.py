@@ -1,7 +1,9 @@
 """The browser edition's figures for docs/performance.md, in one run: the size of the site's
 script and WebAssembly (raw and gzip-compressed), the time from navigation to the page being
-ready for typing in headless Chromium (median of 20 loads), and one Enter on line 98 in
-WebAssembly, the scenario of window_bench's enterOnLine98. Not a test: run it by hand,
+ready for typing in headless Chromium (median of 20 loads), one Enter on line 98 in
+WebAssembly (the command alone, the scenario of window_bench's enterOnLine98), and the same
+Enter on the page, from the key event to the updated elements. Not a test: scripts/measure.sh
+runs it, or by hand,
   /usr/bin/python3 tests/web/measure_page.py [path/to/window_bench]
 with a native window_bench to put the Enter against."""
 
@@ -40,7 +42,14 @@ function enter(performator, formula, rule, lines = []) {
   type(performator, formula, rule, lines);
   w.forwardEvent(1005, core.Event.Click, 0);
 }
-const count = () => JSON.parse(w.update()).controls.find((c) => c.id === 1000).rows.length;
+// The formula column's rows, from the changes the page would take.
+let rows = 0;
+const count = () => {
+  for (const c of JSON.parse(w.update()).changes) {
+    if (c.id === 1000 && c.rowsFrom !== undefined) rows = c.rowsFrom + c.rows.length;
+  }
+  return rows;
+};
 enter('Es-gilt', claim, 'Beh');
 let k = 1;
 while (k < 98) {
@@ -56,11 +65,67 @@ for (let i = 0; i < %d; ++i) {
   const start = performance.now();
   enter('Also', Q, 'KB', [k - 2]);
   total += performance.now() - start;
+  w.update();  // the page takes the changes after every event; not part of the command
   w.forwardEvent(1047, core.Event.Click, 0);
+  w.update();
 }
 enter('Also', Q, 'KB', [k - 2]);
 done({before, after: count(), microseconds: total / %d * 1000});
 """ % (ENTERS, ENTERS)
+
+
+PAGE_ENTERS = 300
+
+# The same proof typed into the page's fields, and line 98 entered with Ctrl+Return: timed from
+# the key event to the updated elements (the module's command, its changes as JSON, the
+# elements they name, the work into the browser's storage); Ctrl+Z takes it back, untimed.
+PAGE_ENTER_ON_LINE_98 = """
+const done = arguments[arguments.length - 1];
+const P = '(As(BaC))', Q = 'n(DknA)';
+const conj = '(' + P + 'k' + Q + ')', swapped = '(' + Q + 'k' + P + ')';
+const claim = '(' + conj + 's' + swapped + ')';
+const lineFields = [1004, 1008, 1009];
+function type(id, text) {
+  const el = document.getElementById('id' + id);
+  el.value = text;
+  el.dispatchEvent(new Event('input'));
+}
+function key(name) {
+  document.dispatchEvent(new KeyboardEvent('keydown', {key: name, ctrlKey: true, bubbles: true}));
+}
+function typeLine(performator, formula, rule, lines) {
+  type(1001, performator); type(1002, formula); type(1003, rule);
+  lines.forEach((line, slot) => type(lineFields[slot], String(line)));
+}
+function enter(performator, formula, rule, lines = []) {
+  typeLine(performator, formula, rule, lines);
+  key('Enter');
+}
+const count = () => document.getElementById('id1000').children.length;
+key('z');
+enter('Es-gilt', claim, 'Beh');
+let k = 1;
+while (k < 98) {
+  enter('Sei', conj, 'AR'); enter('Also', P, 'KB', [k]);
+  if (k + 2 <= 97) enter('Also', Q, 'KB', [k]);
+  if (k + 3 <= 97) enter('Also', swapped, 'KE', [k + 2, k + 1]);
+  if (k + 4 <= 97) enter('Also', claim, 'SE', [k, k + 3]);
+  k = count();
+}
+const before = count();
+const times = [];
+for (let i = 0; i < %d; ++i) {
+  typeLine('Also', Q, 'KB', [k - 2]);
+  const start = performance.now();
+  key('Enter');
+  times.push(performance.now() - start);
+  if (count() !== 99) break;
+  key('z');
+}
+times.sort((a, b) => a - b);
+const mean = times.reduce((a, b) => a + b, 0) / times.length;
+done({before, entered: times.length, mean, median: times[times.length >> 1]});
+""" % PAGE_ENTERS
 
 
 def sizes():
@@ -91,7 +156,8 @@ def native_enter(window_bench):
 
 
 # One keystroke in the formula field of the page as it is, from the input event to the mirrored
-# elements: the module's change notification, the whole model as JSON, the mirror, the storage.
+# elements: the module's change notification, the changes as JSON, the elements they name, the
+# storage.
 KEYSTROKE = """
 const field = document.getElementById('id1002');
 const start = performance.now();
@@ -123,6 +189,12 @@ def main():
             native = native_enter(sys.argv[1])
             print(f"Enter on line 98, native: {native:.1f} us (median of 5); "
                   f"ratio {wasm / native:.2f}")
+        page.forget_everything()
+        result = page.driver.execute_async_script(PAGE_ENTER_ON_LINE_98)
+        assert result["before"] == 98 and result["entered"] == PAGE_ENTERS, result
+        print(f"Enter on line 98 on the page, key event to updated elements: "
+              f"mean {result['mean']:.3f} ms, median {result['median']:.3f} ms "
+              f"(of {PAGE_ENTERS})")
     finally:
         page.quit()
         site.stop()

@@ -49,6 +49,66 @@ TEST(control_model, lists_keep_the_selection_on_delete) {
 
 // An id no control has (1044 lies in the gap of the numbering) fails its assert. Where asserts
 // are off, as in a release build, it reads as an empty control and changes nothing the window has.
+// A front end takes what changed once per event: the first time the whole window, then only
+// the controls that changed, and of a list only the rows that changed.
+TEST(control_model, changes_name_only_what_changed_since_the_front_end_took_them) {
+    ControlModel window;
+    EXPECT_EQ(window.takeChanges().size(), window.ids().size());  // all of it, at first
+    EXPECT_TRUE(window.takeChanges().empty());
+
+    window.setText(ids::Message, u"");  // as it was: no change
+    window.hide(ids::ErrorLabel);       // hidden already
+    for (const char16_t* row : {u"0", u"1", u"2", u"3"}) window.appendRow(ids::NumberList, row);
+    window.takeChanges();
+
+    window.setRow(ids::NumberList, 1, u"1 neu");
+    window.setRow(ids::NumberList, 3, u"3");  // its own text: no change
+    window.appendRow(ids::NumberList, u"4");
+    window.setText(ids::Message, u"Richtig!");
+    window.setText(ids::Message, u"");  // changed and back: the front end looks again
+    std::vector<ControlChange> changes = window.takeChanges();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].id, ids::NumberList);
+    EXPECT_EQ(changes[0].replacedRows, std::vector<int>{1});
+    EXPECT_EQ(changes[0].rowsFrom, 4);
+    EXPECT_FALSE(changes[0].text);
+    EXPECT_EQ(changes[1].id, ids::Message);
+    EXPECT_TRUE(changes[1].text);
+
+    // A row replaced and then cut off is one of the new rows, not a replaced one.
+    window.setRow(ids::NumberList, 2, u"2 neu");
+    window.truncateRows(ids::NumberList, 1);
+    window.appendRow(ids::NumberList, u"1");
+    changes = window.takeChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_TRUE(changes[0].replacedRows.empty());
+    EXPECT_EQ(changes[0].rowsFrom, 1);
+
+    // Rows set as a whole change from the first that differs.
+    window.setRows(ids::NumberList, {u"0", u"1", u"x"});
+    changes = window.takeChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].rowsFrom, 2);
+    window.setRows(ids::NumberList, {u"0", u"1", u"x"});
+    EXPECT_TRUE(window.takeChanges().empty());
+}
+
+// Bars that only grew or ended change the rows from their last row on.
+TEST(control_model, bars_change_from_the_first_row_whose_bars_look_different) {
+    ControlModel window;
+    window.setRowBars(ids::FormulaList, {{1, 5, 0, true}, {3, 5, 1, true}});
+    window.takeChanges();
+    window.setRowBars(ids::FormulaList, {{1, 6, 0, true}, {3, 5, 1, false}});
+    std::vector<ControlChange> changes = window.takeChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_TRUE(changes[0].bars);
+    EXPECT_EQ(changes[0].barsFrom, 5);
+    window.setRowBars(ids::FormulaList, {{1, 6, 0, true}, {3, 5, 1, false}, {6, 6, 1, true}});
+    changes = window.takeChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].barsFrom, 6);
+}
+
 TEST(control_model_DeathTest, unknown_id_stops_a_debug_build_and_harms_nothing_in_release) {
     constexpr int Unknown = 1044;
     ControlModel window;
