@@ -431,6 +431,10 @@ class Arrangement : public QObject {
         for (std::size_t i = 0; i < optionButtons_.size(); ++i)
             parts_.optionsGrid->addWidget(optionButtons_[i], int(i) / columns, int(i) % columns);
         parts_.settingsBox->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        // One above the other, each as wide as its caption: a click beside it hits nothing.
+        for (int i = 0; i < parts_.settingsBox->count(); ++i)
+            parts_.settingsBox->setAlignment(parts_.settingsBox->itemAt(i)->widget(),
+                                             wide ? Qt::Alignment() : Qt::AlignLeft);
         parts_.entryButtons->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
         // The level hint wraps onto a third line in the narrow panel.
         const int line = levelHint_->fontMetrics().lineSpacing();
