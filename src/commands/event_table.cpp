@@ -6,6 +6,7 @@
 #include "commands/collect.h"
 #include "commands/derivation_commands.h"
 #include "commands/display_glyphs.h"
+#include "commands/entry_placeholders.h"
 #include "commands/formula_copy.h"
 #include "commands/formula_preview.h"
 #include "commands/game_mode.h"
@@ -110,6 +111,7 @@ void settle(TessaroState& state) {
     refreshHintButton(state);          // whatever the commands did to the sheet, the button follows
     refreshExportButtons(state);
     showScopeBars(state.window, state.sheet);  // and so do the bars
+    showEntryPlaceholders(state);              // and the hints in the empty entry fields
 }
 
 void initialiseWindow(TessaroState& state) {

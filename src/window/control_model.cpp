@@ -164,6 +164,10 @@ void ControlModel::setCompletions(int id, std::vector<Completion> completions) {
     at(id).completions = std::move(completions);
 }
 
+void ControlModel::setPlaceholder(int id, std::u16string_view placeholder) {
+    at(id).placeholder = placeholder;
+}
+
 const std::vector<std::u16string>& ControlModel::rows(int id) const { return control(id).rows; }
 
 int ControlModel::selectedRow(int id) const { return control(id).selectedRow; }
