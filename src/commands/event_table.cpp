@@ -6,6 +6,7 @@
 #include "commands/collect.h"
 #include "commands/derivation_commands.h"
 #include "commands/display_glyphs.h"
+#include "commands/entry_placeholders.h"
 #include "commands/exercise_commands.h"
 #include "commands/formula_copy.h"
 #include "commands/formula_preview.h"
@@ -115,7 +116,8 @@ void settle(TessaroState& state) {
     refreshHintButton(state);          // whatever the commands did to the sheet, the button follows
     refreshExportButtons(state);
     showScopeBars(state.window, state.sheet, state.sectionClosers);  // and so do the bars
-    followExerciseWork(state);                                        // and the task list
+    showEntryPlaceholders(state);  // and the hints in the empty entry fields
+    followExerciseWork(state);     // and the task list
 }
 
 void initialiseWindow(TessaroState& state) {

@@ -165,9 +165,7 @@ class GivenSheet : public FileDialogs {
     std::optional<std::filesystem::path> askSavePath(const FileQuestion& question) override {
         return window_.askSavePath(question);
     }
-    std::optional<std::filesystem::path> askOpenPath(const FileQuestion&) override {
-        return path_;
-    }
+    std::optional<std::filesystem::path> askOpenPath(const FileQuestion&) override { return path_; }
     bool askYesNo(const YesNoQuestion& question) override { return window_.askYesNo(question); }
 
   private:

@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QLibraryInfo>
-#include <QStringList>
 #include <QLocale>
+#include <QStringList>
 
 #include "commands/exercise_commands.h"
 #include "commands/recovery.h"

@@ -310,6 +310,13 @@ void ControlModel::setCompletions(int id, std::vector<Completion> completions) {
     changeOf(id).completions = true;
 }
 
+void ControlModel::setPlaceholder(int id, std::u16string_view placeholder) {
+    Control& control = at(id);
+    if (control.placeholder == placeholder) return;
+    control.placeholder = placeholder;
+    changeOf(id).placeholder = true;
+}
+
 const std::vector<std::u16string>& ControlModel::rows(int id) const { return control(id).rows; }
 
 int ControlModel::selectedRow(int id) const { return control(id).selectedRow; }

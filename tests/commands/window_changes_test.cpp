@@ -40,6 +40,7 @@ class Mirror {
             if (change.checked) shown.checked = now.checked;
             if (change.tooltip) shown.tooltip = now.tooltip;
             if (change.completions) shown.completions = now.completions;
+            if (change.placeholder) shown.placeholder = now.placeholder;
             if (change.bars) shown.rowBars = now.rowBars;
             if (change.selection) shown.selectedRow = now.selectedRow;
             for (int row : change.replacedRows) {
@@ -72,6 +73,7 @@ class Mirror {
             EXPECT_EQ(shown.selectedRow, model.selectedRow) << id << " after " << after;
             EXPECT_EQ(shown.rowBars, model.rowBars) << id << " after " << after;
             EXPECT_EQ(shown.completions, model.completions) << id << " after " << after;
+            EXPECT_EQ(shown.placeholder, model.placeholder) << id << " after " << after;
         }
     }
 

@@ -1,10 +1,14 @@
 // Draws the main window after a short finished proof of (AsA) into the PNG file named on the
-// command line; the README shows it. Returns 1 when the proof is not congratulated.
+// command line, at the size given after it (as 1366x736) or at the size it opens at; the
+// README shows it. Returns 1 when the proof is not congratulated. With an exercise sheet named
+// last, the window shows that sheet's first task begun instead, with a student's name.
 #include <QApplication>
 #include <QPixmap>
+#include <QStringList>
 #include <QTextStream>
 
 #include "commands/event_table.h"
+#include "commands/exercise_commands.h"
 #include "qt/tessaro_dlg.h"
 #include "window/control_ids.h"
 
@@ -28,12 +32,31 @@ constexpr Line Proof[] = {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: tessaro_screenshot FILE.png\n";
+    const QStringList size =
+        argc >= 3 ? QString::fromLocal8Bit(argv[2]).split(QLatin1Char('x')) : QStringList();
+    if (argc < 2 || argc > 4 || (argc >= 3 && size.size() != 2)) {
+        QTextStream(stderr) << "usage: tessaro_screenshot FILE.png [WIDTHxHEIGHT [BLATT]]\n";
         return 2;
     }
     tessaro::CTessaroDlg window;
+    if (argc >= 3) window.resize(size[0].toInt(), size[1].toInt());
     tessaro::ControlModel& model = window.state().window;
+    if (argc == 4) {
+        tessaro::openExerciseSheetAt(window.state(), argv[3]);
+        if (!window.state().exercise) return 1;
+        for (auto [id, text] :
+             {std::pair{tessaro::ids::StudentName, u"Jana Muster"},
+              std::pair{tessaro::ids::StudentNumber, u"1234567"},
+              std::pair{tessaro::ids::Performator, u"Sei"},
+              std::pair{tessaro::ids::Formula, u"QxF(x)"}, std::pair{tessaro::ids::Rule, u"AR"}})
+            model.setText(id, text);
+        tessaro::settle(window.state());
+        tessaro::dispatch(window.state(), tessaro::ids::EnterButton, tessaro::Event::Click);
+        window.syncFromModel();
+        window.show();
+        QApplication::processEvents();
+        return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    }
     for (const Line& line : Proof) {
         model.setText(tessaro::ids::Performator, line.performator);
         model.setText(tessaro::ids::Formula, line.formula);
