@@ -44,7 +44,32 @@ std::optional<std::vector<ProofStep>> findDerivation(const std::vector<FormulaTe
                                                      const SearchStop& stop) {
     const std::optional<ProofSheet> start = premiseSheet(premises);
     if (!start || premises.empty()) return std::nullopt;
-    assistant::WorkSheet work(*start, StepBudget, stop);
+    return findDerivationContinuation(*start, conclusion, stop);
+}
+
+std::vector<FormulaText> premisesOf(const ProofSheet& sheet) {
+    std::vector<FormulaText> premises;
+    for (int i = 0; i < sheet.lineCount; ++i) {
+        const ProofLine& line = sheet.lines[i];
+        if (line.performator != performators::Da || line.rule != "Anz") break;
+        premises.push_back(line.formula);
+    }
+    return premises;
+}
+
+std::optional<std::vector<ProofStep>> findDerivationContinuation(const ProofSheet& sheet,
+                                                                 const FormulaText& conclusion,
+                                                                 const SearchStop& stop) {
+    const int premises = static_cast<int>(premisesOf(sheet).size());
+    if (premises == 0) return std::nullopt;
+    // Done already: a line below the premises states the conclusion, and nothing is open.
+    if (lastAvailableAssumption(sheet) == 0)
+        for (int i = premises; i < sheet.lineCount; ++i)
+            if (sheet.lines[i].available && sheet.lines[i].formula == conclusion &&
+                sheet.lines[i].performator != performators::Da)
+                return std::vector<ProofStep>{};
+    const ProofSheet& start = sheet;
+    assistant::WorkSheet work(start, StepBudget, stop);
     assistant::ProofSearch search(work);
     const assistant::WorkSheet::Mark mark = work.mark();
     for (int depth = 1; depth <= MaxDepth && !work.spent(); ++depth) {
@@ -56,7 +81,7 @@ std::optional<std::vector<ProofStep>> findDerivation(const std::vector<FormulaTe
         if (line >= 0 && search.asLastLine(line) >= 0) {
             for (bool onlyNeeded : {true, false}) {
                 std::vector<ProofStep> steps = assistant::stepsOf(work, onlyNeeded);
-                if (derives(*start, steps, conclusion)) return steps;
+                if (derives(start, steps, conclusion)) return steps;
             }
         }
         work.undo(mark);

@@ -23,6 +23,15 @@ std::optional<std::vector<ProofStep>> findDerivation(const std::vector<FormulaTe
                                                      const FormulaText& conclusion,
                                                      const SearchStop& stop = {});
 
+// The same from a sheet that holds the premises as its first lines and whatever the student
+// entered below them; an empty continuation when a line already derives the conclusion.
+std::optional<std::vector<ProofStep>> findDerivationContinuation(const ProofSheet& sheet,
+                                                                 const FormulaText& conclusion,
+                                                                 const SearchStop& stop = {});
+
+// The premises a derivation's sheet draws in: its "Da ... Anz" lines from line 0 on.
+std::vector<FormulaText> premisesOf(const ProofSheet& sheet);
+
 // The statement that is provable exactly when the conclusion follows from the premises:
 // (P1s(P2s(...(PksC)...))), for a countermodel when no derivation is found.
 FormulaText derivationStatement(const std::vector<FormulaText>& premises,

@@ -11,8 +11,9 @@ namespace {
 // blanks, each field escaped. A job ("J") gives per line its availability ("1"/"0"),
 // performator, formula, rule and the three application lines; an answer gives a verdict ("V"
 // and its text) or steps ("S", per step the performator, formula, rule, three application lines
-// and the idea).
+// and the idea). A derivation's job ends with a row of its own: "C" and the conclusion.
 constexpr char JobMark = 'J';
+constexpr std::string_view ConclusionMark = "C";
 constexpr char VerdictMark = 'V';
 constexpr char StepsMark = 'S';
 constexpr char RowSeparator = '|';
@@ -137,13 +138,23 @@ std::string hintJobText(const HintJob& job) {
     for (const ProofLine& line : job.rows)
         text += std::string(1, RowSeparator) + (line.available ? '1' : '0') + FieldSeparator +
                 lineFields(line);
+    if (!job.conclusion.empty())
+        text +=
+            RowSeparator + std::string(ConclusionMark) + FieldSeparator + escaped(job.conclusion);
     return text;
 }
 
 std::optional<HintJob> readHintJob(std::string_view text) {
-    const auto rows = rowsAfter(text, JobMark);
+    auto rows = rowsAfter(text, JobMark);
     if (!rows) return std::nullopt;
     HintJob job;
+    // A derivation's conclusion stands last, behind at least one line.
+    if (const auto last = fieldsOf(rows->back(), 2); last && (*last)[0] == ConclusionMark) {
+        if (rows->size() < 2 || (*last)[1].empty() || (*last)[1].size() > MaxFormulaBytes)
+            return std::nullopt;
+        job.conclusion = (*last)[1];
+        rows->pop_back();
+    }
     for (const std::string_view row : *rows) {
         const auto fields = fieldsOf(row, 1 + LineFields);
         if (!fields || ((*fields)[0] != "1" && (*fields)[0] != "0")) return std::nullopt;

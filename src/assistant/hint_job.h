@@ -14,9 +14,11 @@
 
 namespace tessaro {
 
-// The sheet to continue: its entered lines, line 0 a statement, with their availability.
+// The sheet to continue: its entered lines, with their availability. Line 0 is a statement,
+// or, in a derivation, the premises stand first and the conclusion is named.
 struct HintJob {
     std::vector<ProofLine> rows;
+    FormulaText conclusion;  // empty: the statement of line 0 is to be proven
 };
 
 // What the search found: the lines that complete the proof, or a verdict instead. A search

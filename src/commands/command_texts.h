@@ -29,6 +29,8 @@ inline std::string noIntegerInField(int slot) {
 // ---- "Tipp" ----
 
 inline const std::string& ProofAlreadyComplete = "Der Beweis ist schon vollständig."_w1252;
+inline const std::string& DerivationAlreadyComplete =
+    "Die Ableitung ist schon vollständig: Eine Zeile enthält die Konklusion."_w1252;
 
 // The first press: the idea of the step (a sentence of its own) and the rule it takes.
 inline std::string hintIdea(std::string_view idea, std::string_view ruleName) {

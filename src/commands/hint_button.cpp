@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/command_texts.h"
+#include "commands/exercise_work.h"
 #include "commands/hint_search.h"
 #include "commands/ready_line.h"
 #include "commands/tessaro_state.h"
@@ -52,6 +53,13 @@ void putIntoFields(TessaroState& state, const ProofLine& step) {
                              windows1252ToUtf16(numberText(step.applicationLines[slot])));
 }
 
+// The assistant has something to aim at: the statement of line 0, or the conclusion of the
+// derivation task shown.
+bool hasGoal(const TessaroState& state) {
+    const ExerciseTask* task = shownTask(state);
+    return holdsStatement(state.sheet) || (task != nullptr && task->isDerivation());
+}
+
 // "Annahmeregel (AR)"; the code alone for a rule without a name.
 std::string namedRule(const std::string& code) {
     const std::string& name = rule_texts::ruleName(code);
@@ -72,7 +80,7 @@ HintStage nextStage(HintStage stage) {
 
 void showHint(TessaroState& state) {
     const ProofSheet& sheet = state.sheet;
-    if (!holdsStatement(sheet)) return;
+    if (!hasGoal(state)) return;
     HintPlan& plan = state.hintPlan;
     if (plan.searchId != 0) {
         stopHintSearch(state);
@@ -106,7 +114,7 @@ void showHint(TessaroState& state) {
 }
 
 void refreshHintButton(TessaroState& state) {
-    state.window.enable(ids::HintButton, holdsStatement(state.sheet));
+    state.window.enable(ids::HintButton, hasGoal(state));
     state.window.setText(ids::HintButton, state.hintPlan.searchId != 0
                                               ? command_texts::HintStopCaption
                                               : command_texts::HintCaption);

@@ -4,10 +4,12 @@
 #include <optional>
 #include <utility>
 
+#include "assistant/derivation_search.h"
 #include "assistant/no_proof.h"
 #include "assistant/prover.h"
 #include "commands/command_texts.h"
 #include "commands/event_table.h"
+#include "commands/exercise_work.h"
 #include "commands/hint_button.h"
 #include "commands/tessaro_state.h"
 #include "text/codepage.h"
@@ -44,12 +46,27 @@ bool takeAnswer(const HintAnswer& answer, const ProofSheet& sheet, HintPlan& pla
     return static_cast<int>(plan.rows.size()) <= MaxLines;
 }
 
+// A derivation goes on from its premises to the conclusion; without one, the countermodel is
+// that of the statement the premises and the conclusion make.
+HintAnswer runDerivationSearch(const ProofSheet& sheet, const FormulaText& conclusion,
+                               const SearchStop& bounds, const std::atomic<bool>* stopped) {
+    const std::optional<std::vector<ProofStep>> continuation =
+        findDerivationContinuation(sheet, conclusion, bounds);
+    if (stopped != nullptr && stopped->load()) return HintAnswer{};
+    if (!continuation)
+        return verdictAnswer(noProofText(derivationStatement(premisesOf(sheet), conclusion)));
+    if (continuation->empty()) return verdictAnswer(command_texts::DerivationAlreadyComplete);
+    return HintAnswer{*continuation, {}};
+}
+
 }  // namespace
 
 HintAnswer runHintSearch(const HintJob& job, const std::atomic<bool>* stopped) {
     const std::optional<ProofSheet> sheet = sheetOfHintJob(job);
     if (!sheet) return verdictAnswer(searchGaveUpText());
     const SearchStop bounds{stopped, std::chrono::steady_clock::now() + WindowTimeBound};
+    if (!job.conclusion.empty())
+        return runDerivationSearch(*sheet, job.conclusion, bounds, stopped);
     const std::optional<std::vector<ProofStep>> continuation = findContinuation(*sheet, bounds);
     // Nobody waits for the answer of a stopped search: no countermodel search after it.
     if (stopped != nullptr && stopped->load()) return HintAnswer{};
@@ -66,7 +83,10 @@ std::string runHintSearchText(std::string_view job) {
 void startHintSearch(TessaroState& state) {
     HintPlan& plan = state.hintPlan;
     plan.searchId = ++plan.lastSearchId;
-    state.requests.search = SearchRequest{plan.searchId, hintJobOf(state.sheet)};
+    HintJob job = hintJobOf(state.sheet);
+    if (const ExerciseTask* task = shownTask(state); task && task->isDerivation())
+        job.conclusion = task->conclusion;
+    state.requests.search = SearchRequest{plan.searchId, std::move(job)};
     state.window.setText(ids::Comment, windows1252ToUtf16(command_texts::HintSearching));
 }
 

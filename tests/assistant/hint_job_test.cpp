@@ -58,6 +58,21 @@ TEST(hint_job, a_job_reads_back_as_written_in_printable_ascii) {
     EXPECT_EQ(again->lines[2].formula, "%\t\n\x01");
 }
 
+TEST(hint_job, a_derivation_job_carries_its_conclusion) {
+    HintJob job{{line("Da", "(AsB)", "Anz"), line("Da", "A", "Anz")}, "n(B k %)"};
+    const std::string text = hintJobText(job);
+    EXPECT_TRUE(printable(text)) << text;
+    const std::optional<HintJob> read = readHintJob(text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->rows.size(), 2u);
+    EXPECT_EQ(read->conclusion, "n(B k %)");
+
+    for (const char* broken :
+         {"J|C A", "J|1 Da A Anz 100 100 100|C ",
+          "J|1 Da A Anz 100 100 100|C A|1 Da A Anz 100 100 100", "J|1 Da A Anz 100 100 100|C A B"})
+        EXPECT_FALSE(readHintJob(broken).has_value()) << broken;
+}
+
 TEST(hint_job, an_answer_reads_back_as_written_in_printable_ascii) {
     const HintAnswer steps{{{line("Also", "(AsA)", "SE", {1, 1, NoLine}), "Die Idee: \xDC"},
                             {line("Sei", "B", "AR"), ""}},

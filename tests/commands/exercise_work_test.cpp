@@ -129,6 +129,18 @@ TEST_F(ExerciseWorkTest, only_earlier_solved_tasks_may_be_drawn_in_whatever_stri
     EXPECT_TRUE(enter(state, "Da", "(AsA)", "Anz"));
 }
 
+TEST_F(ExerciseWorkTest, the_tipp_leads_a_derivation_task_from_its_premises_to_the_conclusion) {
+    select(state, ids::TaskList, 1);
+    ASSERT_TRUE(state.window.isEnabled(ids::HintButton));
+    for (int press = 0; press < 3; ++press) fixtures::pressHint(state);  // idea, fields, ready
+    click(state, ids::EnterButton);
+    EXPECT_EQ(rowsOf(state, ids::TaskList)[1], "Aufgabe 2 (1 Punkt): A, (A→B) ⊢ B – gelöst");
+
+    fixtures::pressHint(state);
+    EXPECT_EQ(shown(state, ids::Comment),
+              "Die Ableitung ist schon vollständig: Eine Zeile enthält die Konklusion.");
+}
+
 TEST_F(ExerciseWorkTest,
        a_derivation_file_loaded_inside_a_task_must_begin_with_its_starting_lines) {
     folder.write("frei.txt", derivationFileText(fixtures::sheetOf({{"Es-gilt", "(BsB)", "Beh"}})));
