@@ -40,8 +40,11 @@ TEST(control_tooltips, every_control_but_the_statics_explains_itself_and_names_i
         EXPECT_EQ(control.tooltip, controlTooltip(id)) << id;
         EXPECT_EQ(control.tooltip.empty(), control.kind == ControlKind::Static) << id;
         const std::vector<std::string_view> keys = keysOf(id);
+        // The key stands in brackets behind what the control does, before any further note.
         if (!keys.empty()) {
-            EXPECT_TRUE(control.tooltip.ends_with(u" (" + keyCaption(keys.front()) + u")")) << id;
+            EXPECT_NE(control.tooltip.find(u" (" + keyCaption(keys.front()) + u")"),
+                      std::u16string::npos)
+                << id;
         }
     }
     EXPECT_EQ(window.control(ids::SaveDerivationButton).tooltip,
