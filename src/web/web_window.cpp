@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "commands/command_texts.h"
+#include "commands/display_glyphs.h"
 #include "commands/hint_search.h"
 #include "commands/recovery.h"
 #include "commands/settings.h"
@@ -58,6 +59,7 @@ std::string controlJson(const Control& control) {
     json += ",\"enabled\":" + std::string(boolean(control.enabled));
     json += ",\"checked\":" + std::string(boolean(control.checked));
     json += ",\"tooltip\":" + jsonString(control.tooltip);
+    json += ",\"placeholder\":" + jsonString(control.placeholder);
     json += ",\"rows\":" + jsonList(control.rows);
     json += ",\"selected\":" + std::to_string(control.selectedRow);
     json += ",\"completions\":[";
@@ -184,6 +186,16 @@ std::string WebWindow::update() {
     return json + "]}";
 }
 
+std::string WebWindow::glyphKeyCaptions() const {
+    std::string json = "{";
+    for (const GlyphKey& key : GlyphKeys) {
+        if (json.size() > 1) json += ',';
+        json += "\"" + std::to_string(key.id) +
+                "\":" + jsonString(shownFormula(state_.window, FormulaText(1, key.letter)));
+    }
+    return json + "}";
+}
+
 std::string WebWindow::recoveryBytes() const { return recoveryText(state_); }
 
 std::string WebWindow::settingsText() const { return fileContents(SettingsFile); }
@@ -230,7 +242,22 @@ std::string windowBehaviourJson() {
         if (json.back() != '{') json += ',';
         json += jsonString(caption.name) + ":" + jsonString(caption.text);
     }
-    json += "},\"focusEvents\":[";
+    json += "},\"glyphKeys\":[";
+    for (const GlyphKey& key : GlyphKeys) {
+        if (json.back() != '[') json += ',';
+        json += "{\"id\":" + std::to_string(key.id) + ",\"letter\":\"" + key.letter + "\"}";
+    }
+    json += "],\"glyphKeyFields\":[";
+    for (const int id : GlyphKeyFields) {
+        if (json.back() != '[') json += ',';
+        json += std::to_string(id);
+    }
+    json += "],\"typingUndoneFirst\":[";
+    for (const int id : TypingUndoneFirst) {
+        if (json.back() != '[') json += ',';
+        json += std::to_string(id);
+    }
+    json += "],\"focusEvents\":[";
     for (const EventEntry& entry : eventTable()) {
         if (entry.event != Event::FocusReceived) continue;
         if (json.back() != '[') json += ',';
