@@ -4,7 +4,8 @@
 const CacheName = 'tessaro-@SITE_VERSION@';
 const SiteFiles = [
   './', 'index.html', 'style.css', 'tessaro.js', 'tessaro_core.js', 'tessaro_core.wasm',
-  'search_worker.js', 'print.html', 'print.js', 'hilfe.html', 'DejaVuSans.woff2',
+  'search_worker.js', 'print.html', 'print.js', 'proof_rows.js', 'glyph_keys.js', 'tabs.js',
+  'typing_undo.js', 'pdf.js', 'hilfe.html', 'DejaVuSans.woff2',
   'manifest.webmanifest', 'icon.svg', 'icon-64.png', 'icon-128.png', 'icon-256.png',
 ];
 

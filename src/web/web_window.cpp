@@ -168,7 +168,13 @@ std::string WebWindow::update() {
     FrontEndRequests& requests = state_.requests;
     if (requests.clipboardText) json += ",\"clipboard\":" + jsonString(*requests.clipboardText);
     if (requests.helpTopic) json += ",\"help\":" + jsonString(*requests.helpTopic);
-    if (requests.print) json += ",\"print\":" + jsonString(requests.print->html);
+    if (requests.print) {
+        json += ",\"print\":" + jsonString(requests.print->html);
+        // A PDF the page makes itself and downloads under the name the commands asked for.
+        if (!requests.print->pdfPath.empty())
+            json += ",\"pdfName\":" +
+                    jsonString(std::string_view(requests.print->pdfPath.filename().string()));
+    }
     if (requests.search)
         json += ",\"search\":{\"id\":" + std::to_string(requests.search->id) +
                 ",\"job\":" + jsonString(hintJobText(requests.search->job)) + "}";

@@ -43,6 +43,7 @@ class WebWindow {
     // The whole window as JSON, and what the commands asked of the page since the last call,
     // which it takes: the focus to move, notices, requests, files to download, and the control
     // whose click is to come again once the student has picked a file to open ("pickFile").
+    // A document to print comes as "print"; with "pdfName" it is to be saved as that PDF.
     std::string update();
 
     // What each glyph key shows, in the display set in use: {"1057": "¬", ...}.
