@@ -9,12 +9,12 @@ function align(columns) {
   for (const list of lists) for (const row of list.children) row.style.height = '';
   const heights = [];
   for (let i = 0; i < rows; ++i) {
-    heights.push(Math.max(...lists.map((list) => list.children[i]?.offsetHeight ?? 0)));
+    heights.push(Math.max(
+      ...lists.map((list) => list.children[i]?.getBoundingClientRect().height ?? 0)));
   }
+  // Every row gets its height set, fractions too, so that no column drifts from the others.
   for (const list of lists) {
-    [...list.children].forEach((row, i) => {
-      if (row.offsetHeight !== heights[i]) row.style.height = heights[i] + 'px';
-    });
+    [...list.children].forEach((row, i) => { row.style.height = heights[i] + 'px'; });
   }
   if (atBottom) columns.scrollTop = columns.scrollHeight;  // the newest row stays in view
 }

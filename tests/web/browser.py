@@ -77,19 +77,24 @@ class Browser:
             "width": width, "height": height, "deviceScaleFactor": 1, "mobile": phone})
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                     {"enabled": phone, "maxTouchPoints": 5 if phone else 1})
-        self.driver.execute_cdp_cmd("Emulation.setEmitTouchEventsForMouse", {"enabled": phone})
 
     def boxes(self):
         """Every shown control as [id, left, top, right, bottom], in page coordinates: the
         elements named "id" and a number, not those inside another such element (a list's
-        rows)."""
+        rows), a list in the proof's frame as far as the frame shows it."""
         return self.driver.execute_script("""
             return [...document.querySelectorAll('[id^="id"]')]
               .filter((el) => /^id[0-9]+$/.test(el.id) && el.offsetParent !== null)
               .filter((el) => el.parentElement.closest('[id^="id"]') === null)
-              .map((el) => { const r = el.getBoundingClientRect();
-                             return [el.id, r.left + scrollX, r.top + scrollY,
-                                     r.right + scrollX, r.bottom + scrollY]; })
+              .map((el) => {
+                // A list that scrolls in a frame is seen only within it.
+                const r = el.getBoundingClientRect();
+                const frame = el.parentElement.closest('.columns');
+                const f = frame ? frame.getBoundingClientRect()
+                                : {left: -1e9, top: -1e9, right: 1e9, bottom: 1e9};
+                return [el.id, Math.max(r.left, f.left) + scrollX, Math.max(r.top, f.top) + scrollY,
+                        Math.min(r.right, f.right) + scrollX,
+                        Math.min(r.bottom, f.bottom) + scrollY]; })
               .filter(([, left, top, right, bottom]) => right > left && bottom > top);""")
 
     def new_tab(self):

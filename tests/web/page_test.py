@@ -443,7 +443,7 @@ MAY_OVERLAP = {frozenset(("id1031", "id1032")), frozenset(("id1033", "id1034"))}
 MAY_COVER = "id1021"
 DESKTOP = (1366, 625)  # a 1366x768 screen's browser viewport
 PHONE = (390, 844)
-LONG = "((AkB)a((CkD)a(nEkF)))"
+LONG = "((AkB)a((CkD)a(nAknD)))"
 
 
 def long_proof_file(folder):
@@ -574,7 +574,7 @@ class LayoutTest(unittest.TestCase):
             element = page.element(control)
             for attribute, value in (("autocapitalize", "off"), ("autocorrect", "off"),
                                      ("spellcheck", "false")):
-                self.assertEqual(element.get_attribute(attribute), value, control)
+                self.assertEqual(element.get_dom_attribute(attribute), value, control)
 
     def test_a_phone_shows_every_row_of_a_99_line_proof_wrapped(self):
         page = self.open(PHONE, phone=True)
