@@ -145,8 +145,8 @@ class PageTest(unittest.TestCase):
         page = self.page
         page.type_line("Es-gilt", "(AsA)", "Beh")
         reachable = set(page.driver.execute_script("""
-            return [...document.querySelectorAll('#window input, #window button,
-                                                  #window [role="listbox"]')]
+            const controls = '#window input, #window button, #window [role="listbox"]';
+            return [...document.querySelectorAll(controls)]
               .filter((el) => !el.disabled && el.offsetParent !== null)
               .map((el) => el.id);"""))
         page.click(1001)
