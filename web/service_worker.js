@@ -24,6 +24,12 @@ self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith(caches.open(CacheName).then(async (cache) => {
     const cached = await cache.match(event.request, {ignoreSearch: true});
-    return cached ?? fetch(event.request);
+    if (cached) return cached;
+    const response = await fetch(event.request);
+    // The PDF's font, fetched at the first PDF only, stays for the next one offline.
+    if (response.ok && new URL(event.request.url).pathname.endsWith('.ttf')) {
+      cache.put(event.request, response.clone());
+    }
+    return response;
   }));
 });
