@@ -41,8 +41,11 @@ def main():
         page.viewport(*PHONE, phone=True)
         page.open()
         page.forget_everything()
+        more = "document.getElementById('more').open = arguments[0]"
+        page.driver.execute_script(more, True)  # "Ableitung laden" is behind the disclosure
         page.pick_file(1014, long_proof_file(tempfile.mkdtemp()))
         page.wait_for(lambda: len(page.rows(1000)) == 99, "the 99 lines")
+        page.driver.execute_script(more, False)
         page.driver.execute_script(
             "document.querySelector('.columns').scrollTop = 0; scrollTo(0, 0)")
         page.driver.save_screenshot(os.path.join(DOCS, "web-phone.png"))
