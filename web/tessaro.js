@@ -434,6 +434,7 @@ function keyName(event) {
 
 function keyDown(event) {
   if (document.querySelector('dialog[open]')) return;  // a dialog has the keys
+  if (tabs.reading) return;  // a tab that only shows another's work takes no keys
   const name = keyName(event);
   const entry = behaviour.keys.find((candidate) => candidate.key === name);
   if (entry) {

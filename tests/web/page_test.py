@@ -626,6 +626,8 @@ class TwoTabsTest(unittest.TestCase):
         page.wait_for(lambda: page.rows(FORMULAS) == ["(A→A)", "A"], "the second tab's line")
         self.assertTrue(page.driver.execute_script(
             "return document.getElementById('window').inert"))
+        page.ctrl("z")  # a tab that only shows takes no keys
+        self.assertEqual(page.rows(FORMULAS), ["(A→A)", "A"])
         page.driver.find_element(By.ID, "tab-take-over").click()
         self.assertIsNone(notice())
         self.assertEqual(page.rows(FORMULAS), ["(A→A)", "A"])
