@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""Cuts DejaVu Sans to the characters the page can show and writes it as WOFF2:
+"""Cuts DejaVu Sans to the characters the page can show and writes it as WOFF2 (or, for an
+OUT not ending in .woff2, as TrueType):
 printable ASCII and Windows-1252 (every text inside is Windows-1252, whatever a student types or
 a file holds), every character of the page, its script and the help, and the glyphs the
 sources name as escapes (the display glyphs of both sets). Fails when the font lacks one of
 them, so that the page never falls back to another font for a formula.
 
-    font_subset.py FONT.ttf OUT.woff2 ROOT
+    font_subset.py FONT.ttf OUT.woff2|OUT.ttf ROOT
 """
 
 import pathlib
@@ -43,7 +44,7 @@ def main():
         sys.exit(1)
     kept = "".join(sorted(c for c in wanted if ord(c) in cmap))
     options = subset.Options()
-    options.flavor = "woff2"
+    options.flavor = "woff2" if out_path.endswith(".woff2") else None
     options.layout_features = ["*"]
     options.name_IDs = ["*"]  # the licence and the copyright stay in the font
     options.notdef_outline = True

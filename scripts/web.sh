@@ -52,13 +52,15 @@ cmake --build build-web/cmake --target tessaro_core -j2
 site=build-web/site
 rm -rf "$site"
 mkdir -p "$site"
-cp web/index.html web/style.css web/tessaro.js web/search_worker.js web/print.html web/print.js \
-   web/manifest.webmanifest web/service_worker.js "$site/"
+cp web/index.html web/style.css web/*.js web/print.html web/manifest.webmanifest "$site/"
 cp build-web/cmake/src/web/tessaro_core.js build-web/cmake/src/web/tessaro_core.wasm "$site/"
 cp help/hilfe.html "$site/"
 # The glyph font, cut to the characters the page can show (26 KB of the font's 760 KB).
 /usr/bin/python3 scripts/font_subset.py /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
   "$site/DejaVuSans.woff2" "$root"
+# The same cut as TrueType, which "Als PDF speichern" embeds: fetched only for the first PDF.
+/usr/bin/python3 scripts/font_subset.py /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+  "$site/DejaVuSans-pdf.ttf" "$root"
 # What the site takes from others carries its licence beside it: the font, and the runtime and
 # system libraries (libc, libc++) that emscripten compiles into tessaro_core.js and .wasm.
 cp /usr/share/doc/fonts-dejavu-core/copyright "$site/DejaVuSans-LICENSE.txt"

@@ -4,7 +4,8 @@
 const CacheName = 'tessaro-@SITE_VERSION@';
 const SiteFiles = [
   './', 'index.html', 'style.css', 'tessaro.js', 'tessaro_core.js', 'tessaro_core.wasm',
-  'search_worker.js', 'print.html', 'print.js', 'hilfe.html', 'DejaVuSans.woff2',
+  'search_worker.js', 'print.html', 'print.js', 'proof_rows.js', 'glyph_keys.js', 'tabs.js',
+  'typing_undo.js', 'pdf.js', 'hilfe.html', 'DejaVuSans.woff2',
   'manifest.webmanifest', 'icon.svg', 'icon-64.png', 'icon-128.png', 'icon-256.png',
 ];
 
@@ -23,6 +24,12 @@ self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith(caches.open(CacheName).then(async (cache) => {
     const cached = await cache.match(event.request, {ignoreSearch: true});
-    return cached ?? fetch(event.request);
+    if (cached) return cached;
+    const response = await fetch(event.request);
+    // The PDF's font, fetched at the first PDF only, stays for the next one offline.
+    if (response.ok && new URL(event.request.url).pathname.endsWith('.ttf')) {
+      cache.put(event.request, response.clone());
+    }
+    return response;
   }));
 });

@@ -3,6 +3,11 @@
 // elements. What the window shows, enables or says is decided in the module; nothing here
 // decides it.
 import createTessaroCore from './tessaro_core.js';
+import {alignProofRows} from './proof_rows.js';
+import {createGlyphKeys, showGlyphKeys} from './glyph_keys.js';
+import {Tabs} from './tabs.js';
+import {TypingUndo} from './typing_undo.js';
+import {proofPdf} from './pdf.js';
 
 const RecoveryKey = 'tessaro-sitzung';   // the work, as the recovery file's bytes
 const SettingsKey = 'tessaro-einstellungen';
@@ -20,6 +25,8 @@ let lastSettings = null;
 let searchWorker = null;
 let searchId = 0;     // the search the worker runs
 const noticeQueue = [];
+let tabs = null;        // which tab writes the work
+let typingUndo = null;  // typing that is not yet a step
 
 const element = (id) => document.getElementById('id' + id);
 
@@ -42,25 +49,35 @@ function afterEvent() {
 }
 
 function forwardEvent(id, event) {
+  typingUndo.settled();
   win.forwardEvent(id, event, focusedControl());
   afterEvent();
 }
 
 function forwardClick(id) {
+  const typing = typingUndo.typingToUndo(id, focusedControl(), (field) => models.get(field).text);
+  if (typing) {
+    element(typing.field).focus();
+    forwardText(typing.field, typing.text, false);
+    return;
+  }
   forwardEvent(id, core.Event.Click);
 }
 
-function forwardText(id, text) {
+function forwardText(id, text, typed = true) {
+  if (typed) typingUndo.typing(id, models.get(id).text);
   win.typeText(id, text, focusedControl());
   afterEvent();
 }
 
 function forwardSelection(id, row) {
+  typingUndo.settled();
   win.selectRow(id, row, focusedControl());
   afterEvent();
 }
 
 function forwardCheck(id, checked) {
+  typingUndo.settled();
   win.check(id, checked, focusedControl());
   afterEvent();
 }
@@ -80,13 +97,16 @@ async function filePicked() {
   if (!id || picker.files.length === 0) return;  // nothing picked: no click
   const file = picker.files[0];
   const bytes = new Uint8Array(await file.arrayBuffer());
+  // The file is opened by its own name, relative to a folder of its own: a notice about it
+  // names the file the student picked.
   const folder = '/hochgeladen';
   if (!core.FS.analyzePath(folder).exists) core.FS.mkdir(folder);
-  const path = folder + '/' + file.name.replace(/[\/\0]/g, '_');
-  core.FS.writeFile(path, bytes);
-  win.openNext(path);
+  core.FS.chdir(folder);
+  const name = file.name.replace(/[\/\0]/g, '_');
+  core.FS.writeFile(name, bytes);
+  win.openNext(name);
   forwardEvent(id, core.Event.Click);
-  core.FS.unlink(path);
+  core.FS.unlink(name);
 }
 
 // ------------------------------------------------------------------------------------------
@@ -100,6 +120,7 @@ function mirror(update) {
     if (el) mirrorControl(el, c, change);
   }
   if (update.focus) moveFocus(update.focus);
+  showGlyphKeys(JSON.parse(win.glyphKeyCaptions()));
   syncing = false;
   persist();
   takeRequests(update);
@@ -173,6 +194,8 @@ function mirrorField(el, c, change) {
     el.value = c.text;
     if (sameLength && document.activeElement === el) el.setSelectionRange(caret, caret);
   }
+  const placeholder = c.placeholder ?? '';
+  if (el.placeholder !== placeholder) el.placeholder = placeholder;
   const list = document.getElementById('completions-' + c.id);
   if (list && change.completions !== undefined) {
     list.replaceChildren(...c.completions.map((completion) => {
@@ -307,7 +330,8 @@ function takeRequests(update) {
     navigator.clipboard?.writeText(update.clipboard).catch(() => {});
   }
   if (update.help !== undefined) showHelp(update.help);
-  if (update.print !== undefined) printDocument(update.print);
+  if (update.pdfName !== undefined) savePdf(update.print, update.pdfName);
+  else if (update.print !== undefined) printDocument(update.print);
   if (update.cancelSearch) stopSearch();
   if (update.search !== undefined) startSearch(update.search);
   for (const download of update.downloads) offerDownload(download);
@@ -317,7 +341,11 @@ function takeRequests(update) {
 function offerDownload({path, name}) {
   const bytes = core.FS.readFile(path);
   core.FS.unlink(path);
-  const url = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+  offerBlob(new Blob([bytes], {type: 'application/octet-stream'}), name);
+}
+
+function offerBlob(blob, name) {
+  const url = URL.createObjectURL(blob);
   const link = document.createElement('a');
   link.href = url;
   link.download = name;
@@ -327,11 +355,29 @@ function offerDownload({path, name}) {
   setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
+// The dialog opens first: a frame that is not shown does not scroll to its anchor. A help that
+// is loaded already goes to the topic itself, for an address that differs only in its anchor
+// loads nothing again.
 function showHelp(topic) {
   const dialog = document.getElementById('help');
   const frame = document.getElementById('help-frame');
-  frame.src = 'hilfe.html#' + encodeURIComponent(topic);
   if (!dialog.open) dialog.showModal();
+  const page = frame.contentDocument;
+  if (page && page.readyState === 'complete' && page.location.pathname.endsWith('hilfe.html')) {
+    frame.contentWindow.history.replaceState(null, '', '#' + encodeURIComponent(topic));
+    (page.getElementById(topic) ?? page.body).scrollIntoView({block: 'start'});
+  } else {
+    frame.src = 'hilfe.html#' + encodeURIComponent(topic);
+  }
+}
+
+async function savePdf(html, name) {
+  try {
+    offerBlob(await proofPdf(html), name);
+  } catch {
+    // Without the font (offline at the first PDF) the print dialog saves it as well.
+    printDocument(html);
+  }
 }
 
 // The document goes into a page of the site's own, which shows it and is printed from there.
@@ -408,6 +454,7 @@ function textToBytes(text) {
 }
 
 function persist() {
+  if (!tabs.mayStore()) return;  // another tab writes: this one only shows its work
   const recovery = bytesToText(win.recoveryBytes());
   const settings = win.settingsText();
   try {
@@ -442,6 +489,7 @@ function keyName(event) {
 
 function keyDown(event) {
   if (document.querySelector('dialog[open]')) return;  // a dialog has the keys
+  if (tabs.reading) return;  // a tab that only shows another's work takes no keys
   const name = keyName(event);
   const entry = behaviour.keys.find((candidate) => candidate.key === name);
   if (entry) {
@@ -584,6 +632,30 @@ function showCaptions() {
   document.title = behaviour.captions.window;
 }
 
+// The work and the settings as stored now, shown in place of the page's own: in a tab that only
+// shows another's work at each of its changes, and in a tab that takes over.
+function showNewest() {
+  stopSearch();
+  const settings = localStorage.getItem(SettingsKey) ?? '';
+  const recovery = localStorage.getItem(RecoveryKey) ?? '';
+  win.delete();
+  win = new core.WebWindow();
+  win.restore(settings, textToBytes(recovery));
+  lastRecovery = recovery;
+  lastSettings = settings;
+  typingUndo.settled();
+  mirror(JSON.parse(win.update()));
+}
+
+// The collections, options and settings are behind a disclosure on a phone only.
+function showPanelsOnWideScreens() {
+  const phone = window.matchMedia('(max-width: 480px)');
+  const more = document.getElementById('more');
+  const follow = () => { more.open = !phone.matches; };
+  phone.addEventListener('change', follow);
+  follow();
+}
+
 async function start() {
   core = await createTessaroCore();
   win = new core.WebWindow();
@@ -592,8 +664,11 @@ async function start() {
     pattern: new RegExp('^(?:' + behaviour.integerField.pattern + ')$'),
     maxLength: behaviour.integerField.maxLength,
   };
+  typingUndo = new TypingUndo(behaviour.typingUndoneFirst);
   createMenu();
+  createGlyphKeys(behaviour, (id, text) => forwardText(id, text));
   showCaptions();
+  tabs = new Tabs(core, showNewest);
   const settings = localStorage.getItem(SettingsKey) ?? '';
   const recovery = localStorage.getItem(RecoveryKey) ?? '';
   const keptAside = win.restore(settings, textToBytes(recovery));
@@ -604,6 +679,8 @@ async function start() {
   const first = JSON.parse(win.update());
   for (const change of first.changes) applyChange(change);
   connectControls();
+  alignProofRows(document.querySelector('.columns'));
+  showPanelsOnWideScreens();
   mirror(first);
   if (!first.focus) element(models.keys().next().value).focus();
   document.getElementById('window').setAttribute('aria-busy', 'false');

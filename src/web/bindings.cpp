@@ -11,6 +11,7 @@
 #include "commands/hint_search.h"
 #include "text/codepage.h"
 #include "web/web_window.h"
+#include "web/writing_tab.h"
 
 namespace tessaro {
 namespace {
@@ -67,7 +68,21 @@ EMSCRIPTEN_BINDINGS(tessaro) {
         .function("searchFailed", &WebWindow::searchFailed)
         .function("update", &WebWindow::update)
         .function("recoveryBytes", &recoveryBytes)
-        .function("settingsText", &WebWindow::settingsText);
+        .function("settingsText", &WebWindow::settingsText)
+        .function("glyphKeyCaptions", &WebWindow::glyphKeyCaptions);
+    emscripten::class_<WritingTab>("WritingTab")
+        .constructor<std::string>()
+        .function("takeOver",
+                  emscripten::optional_override([](WritingTab& tab, const std::string& stored) {
+                      return tab.takeOver(stored);
+                  }))
+        .function("writes",
+                  emscripten::optional_override([](WritingTab& tab, const std::string& stored) {
+                      return tab.writes(stored);
+                  }))
+        .function("writer", &WritingTab::writer);
+    emscripten::function("writerClaimKey",
+                         emscripten::optional_override([] { return std::string(WriterClaimKey); }));
     emscripten::function("windowBehaviour", &windowBehaviourJson);
     emscripten::function("runHintSearch", &hintSearch);
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "commands/command_texts.h"
+#include "commands/display_glyphs.h"
 #include "commands/hint_search.h"
 #include "commands/recovery.h"
 #include "commands/settings.h"
@@ -60,6 +61,7 @@ std::string changeJson(const Control& control, const ControlChange& change) {
     if (change.enabled) json += ",\"enabled\":" + std::string(boolean(control.enabled));
     if (change.checked) json += ",\"checked\":" + std::string(boolean(control.checked));
     if (change.tooltip) json += ",\"tooltip\":" + jsonString(control.tooltip);
+    if (change.placeholder) json += ",\"placeholder\":" + jsonString(control.placeholder);
     if (!change.replacedRows.empty()) {
         json += ",\"replaced\":[";
         for (std::size_t i = 0; i < change.replacedRows.size(); ++i) {
@@ -191,7 +193,13 @@ std::string WebWindow::update() {
     FrontEndRequests& requests = state_.requests;
     if (requests.clipboardText) json += ",\"clipboard\":" + jsonString(*requests.clipboardText);
     if (requests.helpTopic) json += ",\"help\":" + jsonString(*requests.helpTopic);
-    if (requests.print) json += ",\"print\":" + jsonString(requests.print->html);
+    if (requests.print) {
+        json += ",\"print\":" + jsonString(requests.print->html);
+        // A PDF the page makes itself and downloads under the name the commands asked for.
+        if (!requests.print->pdfPath.empty())
+            json += ",\"pdfName\":" +
+                    jsonString(std::string_view(requests.print->pdfPath.filename().string()));
+    }
     if (requests.search)
         json += ",\"search\":{\"id\":" + std::to_string(requests.search->id) +
                 ",\"job\":" + jsonString(hintJobText(requests.search->job)) + "}";
@@ -207,6 +215,16 @@ std::string WebWindow::update() {
                 ",\"name\":" + jsonString(downloads[i].name) + "}";
     }
     return json + "]}";
+}
+
+std::string WebWindow::glyphKeyCaptions() const {
+    std::string json = "{";
+    for (const GlyphKey& key : GlyphKeys) {
+        if (json.size() > 1) json += ',';
+        json += "\"" + std::to_string(key.id) +
+                "\":" + jsonString(shownFormula(state_.window, FormulaText(1, key.letter)));
+    }
+    return json + "}";
 }
 
 std::string WebWindow::recoveryBytes() const { return recoveryText(state_); }
@@ -255,7 +273,22 @@ std::string windowBehaviourJson() {
         if (json.back() != '{') json += ',';
         json += jsonString(caption.name) + ":" + jsonString(caption.text);
     }
-    json += "},\"focusEvents\":[";
+    json += "},\"glyphKeys\":[";
+    for (const GlyphKey& key : GlyphKeys) {
+        if (json.back() != '[') json += ',';
+        json += "{\"id\":" + std::to_string(key.id) + ",\"letter\":\"" + key.letter + "\"}";
+    }
+    json += "],\"glyphKeyFields\":[";
+    for (const int id : GlyphKeyFields) {
+        if (json.back() != '[') json += ',';
+        json += std::to_string(id);
+    }
+    json += "],\"typingUndoneFirst\":[";
+    for (const TypingFirst& rule : TypingFirstButtons) {
+        if (json.back() != '[') json += ',';
+        json += std::to_string(rule.button);
+    }
+    json += "],\"focusEvents\":[";
     for (const EventEntry& entry : eventTable()) {
         if (entry.event != Event::FocusReceived) continue;
         if (json.back() != '[') json += ',';

@@ -44,7 +44,11 @@ class WebWindow {
     // what the commands asked of the page since the last call,
     // which it takes: the focus to move, notices, requests, files to download, and the control
     // whose click is to come again once the student has picked a file to open ("pickFile").
+    // A document to print comes as "print"; with "pdfName" it is to be saved as that PDF.
     std::string update();
+
+    // What each glyph key shows, in the display set in use: {"1057": "¬", ...}.
+    std::string glyphKeyCaptions() const;
 
     std::string recoveryBytes() const;  // Windows-1252, for the browser's storage
     std::string settingsText() const;   // ASCII
@@ -65,7 +69,9 @@ class WebWindow {
 //    "focusKeys": [{"key": "Esc", "focus": 1039, "action": "click", "target": 1049}, ...],
 //    "menu": [{"id": 1047, "caption": "", "submenu": "", "repeatsControlInView": false}, ...],
 //    "integerField": {"pattern": "-?[0-9]*", "maxLength": 6},
-//    "captions": {"sentence": "Satz:", ...}, "focusEvents": [1010]}
+//    "captions": {"sentence": "Satz:", ...},
+//    "glyphKeys": [{"id": 1057, "letter": "n"}, ...], "glyphKeyFields": [1002, 1039],
+//    "typingUndoneFirst": [1047], "focusEvents": [1010]}
 std::string windowBehaviourJson();
 
 }  // namespace tessaro

@@ -57,6 +57,16 @@ inline constexpr int CopyProofButton = 1053;    // "Beweis kopieren"
 inline constexpr int LatexExportButton = 1054;  // "Als LaTeX exportieren"
 inline constexpr int PrintButton = 1055;        // "Drucken..."
 inline constexpr int PdfExportButton = 1056;    // "Als PDF speichern"
+// The page's glyph keys for touch screens: each puts one letter of the notation at the caret.
+inline constexpr int NegationKey = 1057;        // n
+inline constexpr int SubjunctionKey = 1058;     // s
+inline constexpr int BisubjunctionKey = 1059;   // b
+inline constexpr int ConjunctionKey = 1060;     // k
+inline constexpr int AdjunctionKey = 1061;      // a
+inline constexpr int UniversalKey = 1062;       // Q
+inline constexpr int ExistentialKey = 1063;     // q
+inline constexpr int OpeningBracketKey = 1064;  // (
+inline constexpr int ClosingBracketKey = 1065;  // )
 // An exercise sheet in work.
 inline constexpr int OpenSheetButton = 1070;       // "Übungsblatt öffnen"
 inline constexpr int TaskList = 1071;              // the sheet's tasks and how far each has come

@@ -113,6 +113,26 @@ inline std::u16string withoutAccessKey(std::u16string_view caption) {
     return plain;
 }
 
+// ---- Glyph keys ------------------------------------------------------------------------------
+
+// A row of keys for touch screens, whose keyboards lack the glyphs: each puts its letter of the
+// notation at the caret of the formula field that has (or last had) the focus, and shows it in
+// the glyphs of the display set in use. "v" and "V" are a variable and a parameter, never a
+// connective, so no key puts them there.
+struct GlyphKey {
+    int id;
+    char letter;
+};
+
+inline constexpr GlyphKey GlyphKeys[] = {
+    {ids::NegationKey, 'n'},    {ids::SubjunctionKey, 's'},    {ids::BisubjunctionKey, 'b'},
+    {ids::ConjunctionKey, 'k'}, {ids::AdjunctionKey, 'a'},     {ids::UniversalKey, 'Q'},
+    {ids::ExistentialKey, 'q'}, {ids::OpeningBracketKey, '('}, {ids::ClosingBracketKey, ')'},
+};
+
+// The fields the glyph keys write into: those that take a formula.
+inline constexpr int GlyphKeyFields[] = {ids::Formula, ids::ConcreteFormula};
+
 // ---- Integer fields --------------------------------------------------------------------------
 
 // What may be typed into an integer field (ControlKind::IntegerEdit): a sign and digits, no

@@ -71,6 +71,43 @@ class Browser:
         self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                                     {"behavior": "allow", "downloadPath": self.downloads})
 
+    def viewport(self, width, height, phone=False):
+        """The page's viewport exactly this size; a phone's has touch and a coarse pointer."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": phone})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": phone, "maxTouchPoints": 5 if phone else 1})
+
+    def boxes(self):
+        """Every shown control as [id, left, top, right, bottom], in page coordinates: the
+        elements named "id" and a number, not those inside another such element (a list's
+        rows), a list in the proof's frame as far as the frame shows it."""
+        return self.driver.execute_script("""
+            return [...document.querySelectorAll('[id^="id"]')]
+              .filter((el) => /^id[0-9]+$/.test(el.id) && el.offsetParent !== null)
+              .filter((el) => el.parentElement.closest('[id^="id"]') === null)
+              .map((el) => {
+                // A list that scrolls in a frame is seen only within it.
+                const r = el.getBoundingClientRect();
+                const frame = el.parentElement.closest('.columns');
+                const f = frame ? frame.getBoundingClientRect()
+                                : {left: -1e9, top: -1e9, right: 1e9, bottom: 1e9};
+                return [el.id, Math.max(r.left, f.left) + scrollX, Math.max(r.top, f.top) + scrollY,
+                        Math.min(r.right, f.right) + scrollX,
+                        Math.min(r.bottom, f.bottom) + scrollY]; })
+              .filter(([, left, top, right, bottom]) => right > left && bottom > top);""")
+
+    def new_tab(self):
+        """A second tab of the same browser on the site; the driver switches to it."""
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.driver.get(self.site.url)
+        self.wait_ready()
+        return first
+
+    def switch_to(self, handle):
+        self.driver.switch_to.window(handle)
+
     def allow_clipboard(self):
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": self.site.url.rstrip("/"),

@@ -117,6 +117,87 @@ class PageTest(unittest.TestCase):
         page.ctrl("y")
         self.assertEqual(page.rows(FORMULAS), ["(A→A)", "A"])
 
+    def test_undo_in_a_field_with_typing_undoes_the_typing_first(self):
+        page = self.page
+        page.type_line("Es-gilt", "(AsA)", "Beh")
+        page.type_line("Sei", "A", "AR")
+        page.type_line("Also", "(AsA)", "SE", (1, 1))
+        self.assertIn("Glückwunsch", page.text(MESSAGE))
+        before = page.value(1002)
+        page.click(1002)
+        page.ctrl("a")
+        page.keys("(AkB)")
+        self.assertEqual(page.value(1002), "(AkB)")
+        page.ctrl("z")
+        self.assertEqual(page.value(1002), before)
+        self.assertEqual(len(page.rows(FORMULAS)), 3)  # the step stays
+        page.ctrl("z")
+        self.assertEqual(len(page.rows(FORMULAS)), 2)  # now the step goes
+        # The menu's "Rückgängig" follows the same rule.
+        page.click(1002)
+        before = page.value(1002)
+        page.keys(Keys.END, "B")
+        page.click(1047)
+        self.assertEqual(page.value(1002), before)
+        self.assertEqual(len(page.rows(FORMULAS)), 2)
+
+    def test_tab_reaches_every_control_but_the_number_column(self):
+        page = self.page
+        page.type_line("Es-gilt", "(AsA)", "Beh")
+        reachable = set(page.driver.execute_script("""
+            const controls = '#window input, #window button, #window [role="listbox"]';
+            return [...document.querySelectorAll(controls)]
+              .filter((el) => !el.disabled && el.offsetParent !== null)
+              .map((el) => el.id);"""))
+        page.click(1001)
+        seen = []
+        for _ in range(len(reachable) + 5):
+            page.keys(Keys.TAB)
+            seen.append(page.focused())
+        self.assertNotIn("id1010", seen)
+        self.assertEqual(reachable - set(seen), {"id1010"})
+        # A click on the number column puts the focus into the performator field.
+        page.element(NUMBERS).find_element(By.TAG_NAME, "li").click()
+        self.assertEqual(page.focused(), "id1001")
+
+    def test_space_presses_the_focused_button(self):
+        page = self.page
+        page.type_line("Es-gilt", "(AsA)", "Beh")
+        page.driver.execute_script("document.getElementById('id1007').focus()")  # "Tipp"
+        page.keys(Keys.SPACE)
+        page.wait_for(lambda: page.text(COMMENT), "the Tipp's answer")
+
+    def test_f1_opens_the_help_at_the_topic_every_time(self):
+        page = self.page
+        shown = lambda: page.driver.execute_script("""
+            const frame = document.getElementById('help-frame');
+            return [frame.contentWindow.location.hash, frame.contentWindow.scrollY]""")
+        hashes = []
+        for rule in ("NE", "SE", "NE"):
+            page.click(1003)
+            page.ctrl("a")
+            page.keys(rule)
+            page.keys(Keys.F1)
+            page.wait_for(lambda: shown()[0] and shown()[1] > 0, "the help at its topic")
+            hashes.append(shown())
+            page.driver.execute_script("document.getElementById('help').close()")
+        self.assertNotEqual(hashes[0][0], hashes[1][0])
+        self.assertEqual(hashes[0], hashes[2])
+
+    def test_a_pdf_is_saved_with_the_font_in_it(self):
+        page = self.page
+        page.type_line("Es-gilt", "n(AknA)", "Beh")
+        page.click(1056)
+        pdf = page.downloaded("Ableitung.pdf")
+        self.assertTrue(pdf.startswith(b"%PDF-1.4"))
+        self.assertTrue(pdf.rstrip().endswith(b"%%EOF"))
+        self.assertIn(b"/FontFile2", pdf)
+        self.assertIn(b"/BaseFont /TSRAAA+DejaVuSans", pdf)
+        # Every character has its glyph, and says which it is: ¬ and ∧ among them.
+        self.assertIn(b"<00ac>", pdf)
+        self.assertIn(b"<06f8>", pdf)
+        self.assertIsNone(page.notice())
+
     def test_the_copy_key_puts_the_proof_on_the_clipboard(self):
         page = self.page
         page.allow_clipboard()
@@ -223,6 +304,8 @@ class PageTest(unittest.TestCase):
         page = self.page
         page.pick_file(LOAD_DERIVATION, os.path.join(HERE, "page_test.py"))
         page.wait_for(page.notice, "the notice")
+        self.assertIn("„page_test.py“", page.notice())
+        self.assertNotIn("hochgeladen", page.notice())
         self.assertEqual(page.rows(FORMULAS), [])
 
     def test_reload_keeps_proof_collections_and_game(self):
@@ -353,6 +436,212 @@ class TabletTest(unittest.TestCase):
             for b, bl, bt, br, bb in controls[i + 1:]:
                 overlap = min(ar, br) - max(al, bl) > 1 and min(ab, bb) - max(at, bt) > 1
                 self.assertFalse(overlap, f"{a} covers {b}")
+
+
+# The seed's stacked twin captions, and the caption that stands over the line fields' caption.
+MAY_OVERLAP = {frozenset(("id1031", "id1032")), frozenset(("id1033", "id1034"))}
+MAY_COVER = "id1021"
+DESKTOP = (1366, 625)  # a 1366x768 screen's browser viewport
+PHONE = (390, 844)
+LONG = "((AkB)a((CkD)a(nAknD)))"
+
+
+def long_proof_file(folder):
+    """A derivation file of 99 lines: the statement and 49 sections, each an assumption of a
+    long formula closed by "SE", so that the formulas wrap on a phone."""
+    lines = [("0", "Es-gilt", f"({LONG}s{LONG})", "Beh", ())]
+    for k in range(1, 99, 2):
+        lines.append(("0", "Sei", LONG, "AR", ()))
+        lines.append(("1", "Also", f"({LONG}s{LONG})", "SE", (k, k)))
+    text = f"{len(lines)}\r\n"
+    for available, performator, formula, rule, cited in lines:
+        slots = [str(c) for c in cited] + ["100"] * (3 - len(cited))
+        text += "\r\n".join([available, performator, formula, rule, *slots]) + "\r\n"
+    path = os.path.join(folder, "Lang.txt")
+    with open(path, "w", newline="") as file:
+        file.write(text)
+    return path
+
+
+class LayoutTest(unittest.TestCase):
+    """The page at a laptop's and at a phone's size: everything in view, nothing overlapping,
+    and every row of a long proof beside its number and rule."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.stop()
+
+    def open(self, size, phone=False):
+        page = Browser(self.site, width=size[0], height=size[1])
+        self.addCleanup(page.quit)
+        page.viewport(*size, phone=phone)
+        page.open()
+        page.forget_everything()
+        if phone:  # the collections, options and settings behind their disclosure, opened
+            page.driver.execute_script("document.getElementById('more').open = true")
+        return page
+
+    def assert_fits(self, page, whole_height):
+        width, height = page.driver.execute_script(
+            "return [document.documentElement.clientWidth, document.documentElement.clientHeight]")
+        self.assertLessEqual(
+            page.driver.execute_script("return document.documentElement.scrollWidth"), width)
+        boxes = page.boxes()
+        self.assertGreater(len(boxes), 25)
+        for name, left, top, right, bottom in boxes:
+            self.assertGreaterEqual(left, 0, name)
+            self.assertLessEqual(right, width + 0.5, name)
+            if whole_height:
+                self.assertGreaterEqual(top, 0, name)
+                self.assertLessEqual(bottom, height + 0.5, name)
+        for i, (a, al, at, ar, ab) in enumerate(boxes):
+            for b, bl, bt, br, bb in boxes[i + 1:]:
+                if frozenset((a, b)) in MAY_OVERLAP or MAY_COVER in (a, b):
+                    continue
+                overlap = min(ar, br) - max(al, bl) > 1 and min(ab, bb) - max(at, bt) > 1
+                self.assertFalse(overlap, f"{a} covers {b}")
+        return boxes
+
+    def assert_every_row_beside_its_number_and_rule(self, page):
+        rows = page.driver.execute_script("""
+            const columns = document.querySelector('.columns');
+            const lists = [1010, 1000, 1011].map((id) => document.getElementById('id' + id));
+            const found = [];
+            for (let i = 0; i < lists[1].children.length; ++i) {
+              lists[1].children[i].scrollIntoView({block: 'nearest'});
+              const cells = lists.map((list) => list.children[i].getBoundingClientRect());
+              const seen = lists.map((list, c) => {
+                const r = cells[c];
+                const hit = document.elementFromPoint(r.left + 4, (r.top + r.bottom) / 2);
+                return hit !== null && list.children[i].contains(hit);
+              });
+              found.push([i, seen, cells.map((r) => Math.round(r.top)),
+                          cells.map((r) => Math.round(r.height))]);
+            }
+            return found;""")
+        self.assertEqual(len(rows), 99)
+        for i, seen, tops, heights in rows:
+            self.assertEqual(seen, [True, True, True], f"row {i}")
+            self.assertEqual(len(set(tops)), 1, f"row {i}: {tops}")
+            self.assertEqual(len(set(heights)), 1, f"row {i}: {heights}")
+        return rows
+
+    def load_long_proof(self, page):
+        page.pick_file(LOAD_DERIVATION, long_proof_file(page.downloads))
+        page.wait_for(lambda: len(page.rows(FORMULAS)) == 99, "the 99 lines")
+        self.assertFalse(page.shown(ERROR_LABEL), page.text(MESSAGE))
+
+    def test_a_laptop_shows_every_control_without_scrolling_in_both_modes(self):
+        page = self.open(DESKTOP)
+        page.type_line("Es-gilt", "((AkB)s(BkA))", "Beh")
+        self.assert_fits(page, whole_height=True)
+        page.click(GAME_MODE)
+        page.wait_for(lambda: page.rows(LEVEL_LIST), "the level's formulas")
+        self.assert_fits(page, whole_height=True)
+        self.assertEqual(page.driver.execute_script(
+            "return document.documentElement.scrollHeight"), DESKTOP[1])
+
+    def test_a_laptop_shows_every_row_of_a_99_line_proof(self):
+        page = self.open(DESKTOP)
+        self.load_long_proof(page)
+        self.assert_every_row_beside_its_number_and_rule(page)
+
+    def test_a_phone_shows_the_proof_full_width_and_scrolls_only_downwards(self):
+        page = self.open(PHONE, phone=True)
+        page.type_line("Es-gilt", "((AkB)s(BkA))", "Beh")
+        boxes = {box[0]: box for box in self.assert_fits(page, whole_height=False)}
+        for control in (NUMBERS, FORMULAS, RULES, 1001, 1002):
+            self.assertIn(f"id{control}", boxes)
+        # The proof and the entry fields take the width; each shown button, field and check
+        # box is a finger's size.
+        self.assertGreater(boxes["id1002"][3] - boxes["id1002"][1], 0.8 * PHONE[0])
+        columns = page.driver.execute_script(
+            "return document.querySelector('.columns').getBoundingClientRect().width")
+        self.assertGreater(columns, 0.9 * PHONE[0])
+        small = page.driver.execute_script("""
+            return [...document.querySelectorAll(
+                      '#window button, #window input[type="text"], summary, .settings label')]
+              .filter((el) => el.offsetParent !== null)
+              .map((el) => [el.id || el.textContent.trim(),
+                            Math.round(el.getBoundingClientRect().height)])
+              .filter(([, height]) => height < 44)""")
+        self.assertEqual(small, [])
+        for control in (1001, 1002, 1003, CONCRETE_FORMULA):
+            element = page.element(control)
+            for attribute, value in (("autocapitalize", "off"), ("autocorrect", "off"),
+                                     ("spellcheck", "false")):
+                self.assertEqual(element.get_dom_attribute(attribute), value, control)
+
+    def test_a_phone_shows_every_row_of_a_99_line_proof_wrapped(self):
+        page = self.open(PHONE, phone=True)
+        self.load_long_proof(page)
+        self.assert_fits(page, whole_height=False)
+        rows = self.assert_every_row_beside_its_number_and_rule(page)
+        # The long formulas wrap: their rows grow, in all three columns alike.
+        self.assertGreater(max(heights[0] for *_, heights in rows), 40)
+
+    def test_the_glyph_keys_type_letters_and_show_the_glyphs_in_use(self):
+        page = self.open(PHONE, phone=True)
+        captions = lambda: [page.text(id) for id in range(1057, 1066)]
+        self.assertEqual(captions(), ["¬", "→", "↔", "۸", "v", "Λ", "V", "(", ")"])
+        page.click(1002)
+        for key in (1064, 1062, 1057, 1060):  # ( Q n k
+            page.click(key)
+        self.assertEqual(page.value(1002), "(Qnk")
+        self.assertEqual(page.focused(), "id1002")
+        page.element(1002).send_keys(Keys.HOME)
+        page.click(1063)
+        self.assertEqual(page.value(1002), "q(Qnk")
+        page.click(TEXTBOOK_GLYPHS)
+        self.assertEqual(captions(), ["¬", "→", "↔", "∧", "∨", "⋀", "⋁", "(", ")"])
+
+
+class TwoTabsTest(unittest.TestCase):
+    """Two tabs of the site: the newest writes, the other shows its work and may take over."""
+
+    def test_one_tab_writes_and_the_other_shows_its_work_until_it_takes_over(self):
+        site = Site()
+        self.addCleanup(site.stop)
+        page = Browser(site)
+        self.addCleanup(page.quit)
+        page.open()
+        page.forget_everything()
+        page.type_line("Es-gilt", "(AsA)", "Beh")
+        first = page.new_tab()
+        second = page.driver.current_window_handle
+        self.assertEqual(page.rows(FORMULAS), ["(A→A)"])  # the first tab's work
+        notice = lambda: page.driver.execute_script(
+            "const n = document.getElementById('tab-notice');"
+            "return n.hidden ? null : n.querySelector('span').textContent")
+        self.assertIsNone(notice())
+        page.type_line("Sei", "A", "AR")
+
+        page.switch_to(first)
+        page.wait_for(notice, "the notice in the first tab")
+        self.assertEqual(notice(), "Tessaro ist in einem anderen Tab geöffnet. Hier weiterarbeiten?")
+        page.wait_for(lambda: page.rows(FORMULAS) == ["(A→A)", "A"], "the second tab's line")
+        self.assertTrue(page.driver.execute_script(
+            "return document.getElementById('window').inert"))
+        page.ctrl("z")  # a tab that only shows takes no keys
+        self.assertEqual(page.rows(FORMULAS), ["(A→A)", "A"])
+        page.driver.find_element(By.ID, "tab-take-over").click()
+        self.assertIsNone(notice())
+        self.assertEqual(page.rows(FORMULAS), ["(A→A)", "A"])
+        page.type_line("Also", "(AsA)", "SE", (1, 1))
+
+        page.switch_to(second)
+        page.wait_for(notice, "the notice in the second tab")
+        page.wait_for(lambda: len(page.rows(FORMULAS)) == 3, "the first tab's line")
+        # A reload of the tab that only shows its work stores nothing over it, and neither
+        # does typing in the other.
+        page.switch_to(first)
+        page.reload()
+        self.assertEqual(page.rows(FORMULAS), ["(A→A)", "A", "(A→A)"])
+        self.assertIn("Glückwunsch", page.text(MESSAGE))
 
 
 class OfflineTest(unittest.TestCase):

@@ -69,3 +69,18 @@ TEST(window_behaviour, captions_and_menu_texts_are_the_windows_own) {
     EXPECT_EQ(IntegerFieldPattern, "-?[0-9]*");
     EXPECT_EQ(IntegerFieldMaxLength, 6);
 }
+
+TEST(window_behaviour, glyph_keys_put_connectives_quantifiers_and_brackets_never_v) {
+    const ControlModel window;
+    std::string letters;
+    for (const GlyphKey& key : GlyphKeys) {
+        SCOPED_TRACE(key.id);
+        letters += key.letter;
+        // Keys of the page alone: ids of their own, from 1057, below those kept for the sheets.
+        EXPECT_FALSE(window.has(key.id));
+        EXPECT_GE(key.id, 1057);
+        EXPECT_LT(key.id, 1070);
+    }
+    EXPECT_EQ(letters, "nsbkaQq()");
+    for (int field : GlyphKeyFields) EXPECT_EQ(window.control(field).kind, ControlKind::Edit);
+}
