@@ -43,7 +43,6 @@ struct Control {
     int selectedRow = -1;                 // -1: no row selected
     bool checked = false;                 // check box
     std::u16string tooltip;               // what the control does, and its keys
-    std::u16string placeholder;           // edit field: shown while it is empty, never its text
     std::vector<RowBar> rowBars;          // list box: bars beside its rows
     std::vector<Completion> completions;  // edit field: texts offered while typing
     std::u16string placeholder;           // edit field: shown greyed while it is empty
