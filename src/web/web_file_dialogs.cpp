@@ -1,5 +1,7 @@
 #include "web/web_file_dialogs.h"
 
+#include <emscripten.h>
+
 #include <system_error>
 #include <utility>
 
@@ -16,10 +18,10 @@ std::u16string downloadName(const FileQuestion& question) {
     switch (question.kind) {
         case FileKind::Derivation: return u"Ableitung.txt";
         case FileKind::Collections: return u"Liste.txt";
+        case FileKind::Submission: return u"Abgabe.txt";
         case FileKind::Latex:
         case FileKind::Pdf:
-        case FileKind::ExerciseSheet:
-        case FileKind::Submission: break;
+        case FileKind::ExerciseSheet: break;
     }
     return question.proposedName.empty() ? u"Ableitung" : question.proposedName;
 }
@@ -39,6 +41,11 @@ std::optional<std::filesystem::path> WebFileDialogs::askSavePath(const FileQuest
 std::optional<std::filesystem::path> WebFileDialogs::askOpenPath(const FileQuestion&) {
     if (!nextOpen_) openAsked_ = true;
     return std::exchange(nextOpen_, std::nullopt);
+}
+
+bool WebFileDialogs::askYesNo(const YesNoQuestion& question) {
+    const std::string text = utf16ToUtf8(question.text);
+    return EM_ASM_INT({ return window.confirm(UTF8ToString($0)) ? 1 : 0; }, text.c_str()) != 0;
 }
 
 std::vector<Download> WebFileDialogs::takeDownloads() {
