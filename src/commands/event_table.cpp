@@ -109,7 +109,8 @@ void settle(TessaroState& state) {
     restartHintsOnSheetChange(state);  // before the button, which shows whether a search runs
     refreshHintButton(state);          // whatever the commands did to the sheet, the button follows
     refreshExportButtons(state);
-    showScopeBars(state.window, state.sheet, state.sectionClosers);  // and so do the bars
+    showScopeBars(state.window, state.sheet, state.sheetRevision,
+                  state.sectionClosers);  // and so do the bars
 }
 
 void initialiseWindow(TessaroState& state) {

@@ -28,19 +28,21 @@ struct TessaroState;
 
 inline constexpr int UndoSteps = 100;  // the steps that can be undone; the oldest goes first
 
-// A control as a snapshot holds it. The rows of a list stand in one text, each behind its
-// length, so that a list of a hundred rows is one block of memory and not a hundred; a step
-// whose command left the rows alone shares that text with the step before.
+// A control as a snapshot holds it. The rows of a list stand in blocks of RowsPerBlock rows,
+// each row behind its length, so that a list of a hundred rows is a few blocks of memory and
+// not a hundred; a step shares the blocks its command left alone with the step before.
 struct ControlState {
+    static constexpr int RowsPerBlock = 16;
+
     int id = 0;
     std::u16string text;
     bool visible = true;
     bool enabled = true;
     bool checked = false;
     int selectedRow = -1;
-    std::uint64_t rowsVersion = 0;               // the model's version of the rows held
-    std::shared_ptr<const std::u16string> rows;  // per row: its length in two units, high then
-                                                 // low, then the row; null: no rows
+    std::uint64_t rowsVersion = 0;  // the model's version of the rows held
+    // per row: its length in two units, high then low, then the row
+    std::vector<std::shared_ptr<const std::u16string>> rowBlocks;
 };
 
 // The proof sheet as a snapshot holds it: the entered lines in shared, unchanging storage, so
@@ -59,9 +61,10 @@ struct SheetState {
 // before it is followed.
 struct Snapshot {
     SheetState sheet;
-    FormulaCollection schemaCollection;
-    FormulaCollection theoremCollection;
-    GameState game;
+    // Shared with the step before while they are alike: most steps leave them alone.
+    std::shared_ptr<const FormulaCollection> schemaCollection;
+    std::shared_ptr<const FormulaCollection> theoremCollection;
+    std::shared_ptr<const GameState> game;
     InstantiationState instantiation;
     std::vector<ControlState> controls;  // in the model's order
     int focus = 0;
@@ -92,6 +95,7 @@ class UndoHistory {
     void push(TessaroState& state);
     void moveTo(TessaroState& state, int step);
     void noteSavedWork(const TessaroState& state, bool stepped);
+    bool collectionsAsBefore();
     void showButtons(TessaroState& state) const;
 
     // The ring of snapshots: a slot once filled is kept and overwritten, so a snapshot after
