@@ -88,8 +88,10 @@ void showScopeBars(ControlModel& window, const ProofSheet& sheet, std::uint64_t 
         closers.closes[i] = ruleClosesSection(rule);
         closers.known[i] = true;
     }
+    const std::vector<ScopeBar> sections = scopeBars(sheet, closers.closes);
     std::vector<RowBar> bars;
-    for (const ScopeBar& bar : scopeBars(sheet, closers.closes)) {
+    bars.reserve(sections.size());
+    for (const ScopeBar& bar : sections) {
         if (bar.firstRow >= shown) continue;  // a row the column does not show has no bar
         bars.push_back({.firstRow = bar.firstRow,
                         .lastRow = std::min(bar.lastRow, shown - 1),

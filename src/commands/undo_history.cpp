@@ -108,20 +108,30 @@ void share(std::shared_ptr<const T>& saved, const T& now, const std::shared_ptr<
 // The entered lines: those the sheet's revision says are unchanged since `before` (the step
 // before, or null) are shared with it, the others copied.
 void takeSheet(SheetState& saved, const TessaroState& state, const SheetState* before) {
+    constexpr int PerBlock = SheetState::LinesPerBlock;
     const ProofSheet& sheet = state.sheet;
     const int count = std::clamp(sheet.lineCount, 0, MaxLines);
-    const bool shareable = before != nullptr && before->lines != nullptr;
-    if (shareable && before->revision == state.sheetRevision && before->lineCount == count) {
-        if (&saved != before) saved.lines = before->lines;
+    if (before != nullptr && before->revision == state.sheetRevision &&
+        before->lineCount == count) {
+        if (&saved != before) saved.lineBlocks = before->lineBlocks;
     } else {
         const int shared =
-            shareable ? std::min({state.sheetChangedFrom, before->lineCount, count}) : 0;
-        auto lines = std::make_shared<std::vector<std::shared_ptr<const ProofLine>>>();
-        lines->reserve(static_cast<std::size_t>(count));
-        if (shared > 0) lines->assign(before->lines->begin(), before->lines->begin() + shared);
-        for (int i = shared; i < count; ++i)
-            lines->push_back(std::make_shared<const ProofLine>(sheet.lines[i]));
-        saved.lines = std::move(lines);
+            before != nullptr ? std::min({state.sheetChangedFrom, before->lineCount, count}) : 0;
+        std::vector<std::shared_ptr<const SheetState::LineBlock>> blocks(
+            before != nullptr ? before->lineBlocks.begin() : saved.lineBlocks.end(),
+            before != nullptr ? before->lineBlocks.begin() + shared / PerBlock
+                              : saved.lineBlocks.end());
+        for (int first = shared / PerBlock * PerBlock; first < count; first += PerBlock) {
+            auto block = std::make_shared<SheetState::LineBlock>();
+            block->reserve(PerBlock);
+            for (int i = first; i < std::min(count, first + PerBlock); ++i)
+                if (i < shared)
+                    block->push_back((*before->lineBlocks[i / PerBlock])[i % PerBlock]);
+                else
+                    block->push_back(std::make_shared<const ProofLine>(sheet.lines[i]));
+            blocks.push_back(std::move(block));
+        }
+        saved.lineBlocks = std::move(blocks);
     }
     saved.revision = state.sheetRevision;
     saved.lineCount = count;
@@ -130,10 +140,11 @@ void takeSheet(SheetState& saved, const TessaroState& state, const SheetState* b
 }
 
 void restoreSheet(const SheetState& saved, TessaroState& state) {
+    constexpr int PerBlock = SheetState::LinesPerBlock;
     ProofSheet& sheet = state.sheet;
     sheet.lineCount = saved.lineCount;
     for (int i = 0; i < saved.lineCount; ++i) {
-        sheet.lines[i] = *(*saved.lines)[i];
+        sheet.lines[i] = *(*saved.lineBlocks[i / PerBlock])[i % PerBlock];
         sheet.lines[i].available = saved.available[i];
     }
     if (saved.lineCount < MaxLines) sheet.lines[saved.lineCount] = saved.underEntry;

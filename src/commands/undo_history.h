@@ -47,13 +47,17 @@ struct ControlState {
 
 // The proof sheet as a snapshot holds it: the entered lines in shared, unchanging storage, so
 // that a step shares every line its command did not touch with the step before, and their
-// availability apart, which a closing line changes above it.
+// availability apart, which a closing line changes above it. The lines stand in blocks of
+// LinesPerBlock, and a step shares the blocks before its first changed line whole.
 struct SheetState {
+    static constexpr int LinesPerBlock = 16;
+    using LineBlock = std::vector<std::shared_ptr<const ProofLine>>;
+
     std::uint64_t revision = 0;
     int lineCount = 0;
     std::bitset<MaxLines> available;
-    std::shared_ptr<const std::vector<std::shared_ptr<const ProofLine>>> lines;  // entered
-    ProofLine underEntry;  // the row under entry, if any
+    std::vector<std::shared_ptr<const LineBlock>> lineBlocks;  // the entered lines
+    ProofLine underEntry;                                      // the row under entry, if any
 };
 
 // The work and the window at one moment. The comment counters and the last hint's plan stay

@@ -303,20 +303,26 @@ namespace {
 
 // The first row beside which the bars may look different: a bar that only grew or ended
 // changes from its old or new last row on, any other from its first.
+// The bars the two lists begin with alike are the same bars in both and are passed over: a
+// command that changed the last rows compares only the last few bars.
 int firstChangedBarRow(const std::vector<RowBar>& before, const std::vector<RowBar>& after) {
+    const auto [beforeRest, afterRest] =
+        std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+    using Bars = std::vector<RowBar>::const_iterator;
     int first = ControlChange::None;
-    const auto note = [&](const std::vector<RowBar>& these, const std::vector<RowBar>& others) {
-        for (const RowBar& bar : these) {
-            if (std::find(others.begin(), others.end(), bar) != others.end()) continue;
-            const auto same = std::find_if(others.begin(), others.end(), [&](const RowBar& other) {
+    const auto note = [&](Bars these, Bars theseEnd, Bars others, Bars othersEnd) {
+        for (; these != theseEnd; ++these) {
+            const RowBar& bar = *these;
+            if (std::find(others, othersEnd, bar) != othersEnd) continue;
+            const auto same = std::find_if(others, othersEnd, [&](const RowBar& other) {
                 return other.firstRow == bar.firstRow && other.depth == bar.depth;
             });
             first = std::min(
-                first, same != others.end() ? std::min(bar.lastRow, same->lastRow) : bar.firstRow);
+                first, same != othersEnd ? std::min(bar.lastRow, same->lastRow) : bar.firstRow);
         }
     };
-    note(before, after);
-    note(after, before);
+    note(beforeRest, before.end(), afterRest, after.end());
+    note(afterRest, after.end(), beforeRest, before.end());
     return first;
 }
 
