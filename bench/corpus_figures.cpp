@@ -1,12 +1,15 @@
 // The assistant on the corpus (tests/fixtures/assistant_corpus.txt): for each statement what
 // tessaro-prove answers (no time bound) and what the window's "Tipp" answers (the search with
 // the window's time bound of one second, then the reason there is no proof), how long the Tipp
-// takes, and how many statements each kind leaves open. Prints Markdown tables; with -v also
-// every statement the search gave up on. A measuring program, run by no test.
+// takes (wall time, and the processor time the process spent on it, which the load of other
+// programs on the machine hardly changes), and how many statements each kind leaves open. Prints
+// Markdown tables; with -v also every statement the search gave up on. A measuring program, run by
+// no test.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,11 +41,16 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+double processorMillisecondsSince(std::clock_t start) {
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
 struct Tally {
     int count = 0;
     int prove[Outcomes] = {};
     int tipp[Outcomes] = {};
     std::vector<double> tippMs;
+    std::vector<double> tippProcessorMs;
 };
 
 double percentile(std::vector<double> values, double p) {
@@ -56,9 +64,10 @@ double percentile(std::vector<double> values, double p) {
 void printRow(const std::string& name, const Tally& t) {
     std::printf("| %s | %d |", name.c_str(), t.count);
     for (int o = 0; o < Outcomes; ++o) std::printf(" %d |", t.prove[o]);
-    std::printf(" %d (%.1f %%) | %.1f | %.1f | %.1f |\n", t.tipp[GaveUp],
+    std::printf(" %d (%.1f %%) | %.1f | %.1f | %.1f | %.1f | %.1f |\n", t.tipp[GaveUp],
                 100.0 * t.tipp[GaveUp] / std::max(1, t.count), percentile(t.tippMs, 0.5),
-                percentile(t.tippMs, 0.95), percentile(t.tippMs, 1.0));
+                percentile(t.tippMs, 0.95), percentile(t.tippMs, 1.0),
+                percentile(t.tippProcessorMs, 0.95), percentile(t.tippProcessorMs, 1.0));
 }
 
 }  // namespace
@@ -76,16 +85,19 @@ int main(int argc, char** argv) {
         const Outcome proved =
             outcomeOf(proof, proof ? std::string() : noProofText(entry.statement));
         // The Tipp on the empty sheet, as the window's search job computes it.
+        const std::clock_t processorStart = std::clock();
         const Clock::time_point start = Clock::now();
         const SearchStop stop{nullptr, start + std::chrono::seconds(1)};
         const auto hint = findContinuation(sheet, stop);
         const Outcome hinted = outcomeOf(hint, hint ? std::string() : noProofText(entry.statement));
         const double ms = millisecondsSince(start);
+        const double processorMs = processorMillisecondsSince(processorStart);
         for (Tally* t : {&kinds[entry.kind], &all}) {
             ++t->count;
             ++t->prove[proved];
             ++t->tipp[hinted];
             t->tippMs.push_back(ms);
+            t->tippProcessorMs.push_back(processorMs);
         }
         differing += proved != hinted ? 1 : 0;
         if (proved == GaveUp || hinted == GaveUp)
@@ -94,8 +106,10 @@ int main(int argc, char** argv) {
     }
     std::printf("| Art | Aussagen |");
     for (const char* name : OutcomeNames) std::printf(" tessaro-prove: %s |", name);
-    std::printf(" Tipp: aufgegeben | Tipp Median ms | Tipp 95 %% ms | Tipp max ms |\n|---|");
-    for (int i = 0; i < Outcomes + 5; ++i) std::printf("---:|");
+    std::printf(
+        " Tipp: aufgegeben | Tipp Median ms | Tipp 95 %% ms | Tipp max ms | Tipp 95 %% CPU-ms |"
+        " Tipp max CPU-ms |\n|---|");
+    for (int i = 0; i < Outcomes + 7; ++i) std::printf("---:|");
     std::printf("\n");
     for (const auto& [name, tally] : kinds) printRow(name, tally);
     printRow("alle", all);
@@ -103,22 +117,24 @@ int main(int argc, char** argv) {
 
     // The statements the search alone gave up on, the new strategies' hardest cases: the
     // Tipp's time on each, and what it answers.
-    std::printf("\n| Aussage | Tipp ms | Tipp |\n|---|---:|---|\n");
+    std::printf("\n| Aussage | Tipp ms | Tipp CPU-ms | Tipp |\n|---|---:|---:|---|\n");
     for (const char* statement :
          {"((AsA)b(As(As((AsA)bA))))", "((n((AaA)kB)b(((BbA)aA)b((BsA)aB)))aB)",
           "(((((DbC)sA)bB)b(nCbA))b(((DbC)sA)b(Bb(nCbA))))",
           "((((AbB)bC)b(Ab(BbC)))k((AbB)b((AbC)b(BbC))))", "(F(0)sqxF(x))",
           "(E(0,1,2)sqxqyqzE(x,y,z))", "((0=0)bqx((x=0)k(x=x)))", "Qxqy(y=f(x))",
           "(Qx(f(f(x))=x)sQxqy(f(y)=x))"}) {
+        const std::clock_t processorStart = std::clock();
         const Clock::time_point start = Clock::now();
         const SearchStop stop{nullptr, start + std::chrono::seconds(1)};
         const auto hint = findContinuation(statementSheet(statement), stop);
         const Outcome hinted = outcomeOf(hint, hint ? std::string() : noProofText(statement));
-        std::printf("| `%s` | %.1f | %s |\n", statement, millisecondsSince(start),
-                    OutcomeNames[hinted]);
+        std::printf("| `%s` | %.1f | %.1f | %s |\n", statement, millisecondsSince(start),
+                    processorMillisecondsSince(processorStart), OutcomeNames[hinted]);
     }
 
     // The level formulas in one process, as the benchmark proves them.
+    const std::clock_t levelsProcessorStart = std::clock();
     const Clock::time_point levelsStart = Clock::now();
     int lines = 0, longest = 0, unproven = 0;
     for (const fixtures::LevelFormula& level : fixtures::levelFormulas()) {
@@ -128,8 +144,11 @@ int main(int argc, char** argv) {
         lines += n;
         longest = std::max(longest, n);
     }
-    std::printf("\nLevel formulas: %d unproven, %d lines in all, %d the longest, %.0f ms\n",
-                unproven, lines, longest, millisecondsSince(levelsStart));
+    std::printf(
+        "\nLevel formulas: %d unproven, %d lines in all, %d the longest, %.0f ms (%.0f "
+        "CPU-ms)\n",
+        unproven, lines, longest, millisecondsSince(levelsStart),
+        processorMillisecondsSince(levelsProcessorStart));
     if (verbose)
         for (const std::string& statement : gaveUp)
             std::printf("aufgegeben: %s\n", statement.c_str());

@@ -13,9 +13,13 @@ packages=(
   emscripten python3-fonttools python3-brotli chromium chromium-driver python3-selenium
 )
 
+# One query for all of them: the build scripts each call this, so it must cost next to nothing.
+# A package dpkg has never heard of makes it fail, and is missing like the others.
+listed=$(dpkg-query -W -f='${Package}:${Status} ' "${packages[@]}" 2>/dev/null || true)
+installed=" $(grep -o '[^ ]*:install ok installed' <<<"$listed" | cut -d: -f1 | tr '\n' ' ' || true) "
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if [[ "$installed" != *" $p "* ]]; then
     missing+=("$p")
   fi
 done

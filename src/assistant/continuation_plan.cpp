@@ -89,29 +89,14 @@ bool close(WorkSheet& w, ProofSearch& search, const OpenAssumption& a, int depth
 
 }  // namespace
 
-bool continueProof(WorkSheet& w, ProofSearch& search, int depth, bool guessIntent) {
-    const std::vector<OpenAssumption> open = openAssumptions(w, guessIntent);
+bool continueProof(WorkSheet& w, ProofSearch& search, const Plan& plan) {
+    const std::vector<OpenAssumption> open = openAssumptions(w, plan.guessIntent);
     for (auto a = open.rbegin(); a != open.rend(); ++a)
-        if (!close(w, search, *a, depth)) return false;
+        if (!close(w, search, *a, plan.depth)) return false;
     const FormulaText& statement = w.formula(0);
-    const int proven = search.prove(statement, depth);
-    if (proven < 0) return false;
-    if (proven != w.lineCount() - 1 &&
-        w.enter(performators::Also, statement, "W", proven, NoLine, NoLine, Idea::RepeatGoal) < 0)
-        return false;
-    return isProofComplete(w.sheet());
-}
-
-}  // namespace tessaro::assistant
-
-namespace tessaro::assistant {
-
-bool continueByTruthTable(WorkSheet& w, ProofSearch& search, long searchSteps) {
-    const std::vector<OpenAssumption> open = openAssumptions(w, false);
-    for (auto a = open.rbegin(); a != open.rend(); ++a)
-        if (!close(w, search, *a, 0)) return false;
-    const FormulaText& statement = w.formula(0);
-    const int proven = proveByTruthTable(w, search, searchSteps, statement);
+    const int proven = plan.statement == StatementProof::TruthTable
+                           ? proveByTruthTable(w, search, plan.searchSteps, statement)
+                           : search.prove(statement, plan.depth);
     if (proven < 0) return false;
     if (proven != w.lineCount() - 1 &&
         w.enter(performators::Also, statement, "W", proven, NoLine, NoLine, Idea::RepeatGoal) < 0)

@@ -8,14 +8,23 @@
 
 namespace tessaro::assistant {
 
-// Enters the continuation on the work sheet; true when its last line completes the proof.
-// With guessIntent false every open assumption is closed by SE as it stands.
-bool continueProof(WorkSheet& sheet, ProofSearch& search, int depth, bool guessIntent);
+// How the statement itself is proven once every open assumption is closed.
+enum class StatementProof {
+    Search,      // the goal-directed search, within depth nested subgoals
+    TruthTable,  // by cases along the truth table of a valid propositional statement; fails
+                 // only where the sheet is too short or the search is stopped
+};
 
-// The same for a valid propositional statement, which is proven by cases along its truth
-// table after every open assumption is closed as it stands (the parts KE, BE and SE put
-// together tried by the search first, searchSteps each); fails only where the sheet is too
-// short or the search is stopped.
-bool continueByTruthTable(WorkSheet& sheet, ProofSearch& search, long searchSteps);
+struct Plan {
+    int depth = 0;
+    bool guessIntent = true;  // false: every open assumption is closed by SE as it stands
+    StatementProof statement = StatementProof::Search;
+    // For the proof by cases: the work bound of the search on each part KE, BE and SE put
+    // together, which is tried first.
+    long searchSteps = 0;
+};
+
+// Enters the continuation on the work sheet; true when its last line completes the proof.
+bool continueProof(WorkSheet& sheet, ProofSearch& search, const Plan& plan);
 
 }  // namespace tessaro::assistant

@@ -57,7 +57,7 @@ std::optional<std::vector<ProofStep>> findContinuation(const ProofSheet& sheet,
     for (int depth = 1; depth <= MaxDepth && !work.spent(); ++depth) {
         for (bool guessIntent : {true, false}) {
             if (!guessIntent && !hasOpenAssumption(sheet)) break;
-            if (assistant::continueProof(work, search, depth, guessIntent))
+            if (assistant::continueProof(work, search, {depth, guessIntent}))
                 return verified(sheet, work);
             work.undo(start);
         }
@@ -86,7 +86,8 @@ std::optional<std::vector<ProofStep>> findTruthTableProof(const ProofSheet& shee
     // a work bound of its own.
     assistant::WorkSheet work(sheet, std::numeric_limits<long>::max() / 2, stop);
     assistant::ProofSearch search(work);
-    if (assistant::continueByTruthTable(work, search, StepBudget)) return verified(sheet, work);
+    const assistant::Plan byCases{0, false, assistant::StatementProof::TruthTable, StepBudget};
+    if (assistant::continueProof(work, search, byCases)) return verified(sheet, work);
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "commands/collect.h"
 #include "commands/derivation_commands.h"
 #include "commands/display_glyphs.h"
+#include "commands/entry_placeholders.h"
 #include "commands/formula_copy.h"
 #include "commands/formula_preview.h"
 #include "commands/game_mode.h"
@@ -111,6 +112,7 @@ void settle(TessaroState& state) {
     refreshExportButtons(state);
     showScopeBars(state.window, state.sheet, state.sheetRevision,
                   state.sectionClosers);  // and so do the bars
+    showEntryPlaceholders(state);         // and the hints in the empty entry fields
 }
 
 void initialiseWindow(TessaroState& state) {

@@ -1,5 +1,7 @@
 #include "qt/help_window.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -22,6 +24,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(760, 720);
+    // Escape and Ctrl+W close the help, as they close a browser's page; the main window stays.
+    for (const char* key : {"Esc", "Ctrl+W"}) {
+        auto* close = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
+        close->setContext(Qt::WindowShortcut);
+        connect(close, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 // Shown first: a hidden browser would put off the scrolling until it is shown. The window asks

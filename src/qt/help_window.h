@@ -1,5 +1,6 @@
 // The help: help/hilfe.html, built into the program, in a window of its own beside the main
-// window. Opened again, it comes to the front at the section asked for.
+// window. Opened again, it comes to the front at the section asked for; Escape and Ctrl+W
+// close it.
 #pragma once
 
 #include <QWidget>

@@ -150,7 +150,14 @@ CTessaroDlg::CTessaroDlg(QWidget* parent)
     createKeys();
     connectControls();
     syncFromModel();
-    resize(960, 690);
+    resize(openingSize(this));
+}
+
+// Once shown, the frame the window manager gave it is known: the window, frame and all, goes
+// inside the screen's available area.
+void CTessaroDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] { fitIntoScreen(this); });
 }
 
 QWidget* CTessaroDlg::control(int id) const {
@@ -237,8 +244,7 @@ void CTessaroDlg::createMenu() {
                 connect(action, &QAction::triggered, this,
                         [this, id](bool checked) { forwardCheck(id, checked); });
             } else {
-                connect(action, &QAction::triggered, this,
-                        [this, id] { forwardEvent(id, Event::Click); });
+                connect(action, &QAction::triggered, this, [this, id] { clickButton(id); });
             }
             action->setShortcuts(keySequences(id));
             action->setShortcutContext(Qt::WindowShortcut);
@@ -270,8 +276,7 @@ void CTessaroDlg::createKeys() {
         shortcut->setKeys(keySequences(id));
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, id] {
-            if (state_.window.isVisible(id) && state_.window.isEnabled(id))
-                forwardEvent(id, Event::Click);
+            if (state_.window.isVisible(id) && state_.window.isEnabled(id)) clickButton(id);
         });
     }
 }
@@ -324,7 +329,40 @@ bool CTessaroDlg::beginEvent() {
 void CTessaroDlg::forwardEvent(int id, Event event) {
     if (!beginEvent()) return;
     dispatch(state_, id, event);
+    forgetTyping();
     syncFromModel();
+}
+
+// A command took what was typed into the undo history's snapshot: from now on it is undone as
+// part of a step, not by the field.
+void CTessaroDlg::forgetTyping() {
+    for (const auto& [id, widget] : widgets_) {
+        auto* field = qobject_cast<QLineEdit*>(widget);
+        if (!field || !(field->isUndoAvailable() || field->isRedoAvailable())) continue;
+        const QSignalBlocker blocker(field);
+        const int caret = field->cursorPosition();
+        field->setText(field->text());  // its own undo and redo history gone
+        field->setCursorPosition(caret);
+    }
+}
+
+// A button that yields to typing lets the focused entry field take back its own typing first.
+void CTessaroDlg::clickButton(int id) {
+    if (const TypingFirst* rule = typingFirstRule(id)) {
+        int focused = idOf(QApplication::focusWidget());
+        if (focused == 0) focused = state_.window.focus();  // a menu had the focus meanwhile
+        if (auto* field = qobject_cast<QLineEdit*>(control(focused))) {
+            switch (rule->edit) {
+                case FieldEdit::Undo:
+                    if (field->isUndoAvailable()) {
+                        field->undo();  // reported as edited: the model follows
+                        return;
+                    }
+                    break;
+            }
+        }
+    }
+    forwardEvent(id, Event::Click);
 }
 
 void CTessaroDlg::forwardText(int id, const QString& text) {
@@ -337,6 +375,7 @@ void CTessaroDlg::forwardText(int id, const QString& text) {
 void CTessaroDlg::forwardSelection(int id, int row) {
     if (!beginEvent()) return;
     pickRow(state_, id, row);
+    forgetTyping();
     syncFromModel();
 }
 
@@ -344,6 +383,7 @@ void CTessaroDlg::forwardCheck(int id, bool checked) {
     if (!beginEvent()) return;
     state_.window.setChecked(id, checked);
     dispatch(state_, id, Event::Click);
+    forgetTyping();
     syncFromModel();
 }
 
@@ -475,6 +515,7 @@ void CTessaroDlg::syncControl(const Control& model, const ControlChange& change)
                 if (sameLength) edit->setCursorPosition(caret);
             }
             syncCompletions(edit, model);
+            edit->setPlaceholderText(QString::fromStdU16String(model.placeholder));
             break;
         }
         case ControlKind::Button: {

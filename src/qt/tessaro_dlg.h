@@ -41,6 +41,7 @@ class CTessaroDlg : public QDialog {
     void showAbout();  // the about box, modally
 
   protected:
+    void showEvent(QShowEvent* event) override;     // the window inside the screen's free area
     void keyPressEvent(QKeyEvent* event) override;  // the keys no widget took (Return, Escape)
     bool eventFilter(QObject* watched, QEvent* event) override;  // keys, focus, list presses
     void reject() override;                                      // asks first when work is unsaved
@@ -58,6 +59,8 @@ class CTessaroDlg : public QDialog {
     // User events: the user's change goes into the model, the handler runs, the widgets follow.
     bool beginEvent();  // false: no user event, the binding itself is writing the widgets
     void forwardEvent(int id, Event event);
+    void clickButton(int id);  // a button's key or menu entry; typing first where it yields
+    void forgetTyping();       // the fields' own undo starts afresh after a command
     void forwardText(int id, const QString& text);
     void forwardSelection(int id, int row);
     void forwardCheck(int id, bool checked);

@@ -1,17 +1,25 @@
 #include "qt/window_layout.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "commands/command_texts.h"
 #include "qt/scope_bars.h"
@@ -23,13 +31,39 @@ namespace {
 
 constexpr int CollectButtonWidth = 84;
 constexpr int OptionButtonWidth = 160;
+// Below this width the side panel takes one column of option buttons and the entry buttons
+// stand one above the other, so that the proof columns keep their room.
+constexpr int NarrowBelow = 1000;
+// The size the window asks for where the screen has room; a smaller screen gets what it has.
+constexpr QSize PreferredSize(1100, 800);
+
+// The file and export buttons, in reading order: two to a row, or one where the panel is narrow.
+constexpr int OptionButtons[] = {ids::SaveDerivationButton, ids::LoadDerivationButton,
+                                 ids::SaveListButton,       ids::LoadListButton,
+                                 ids::CopyProofButton,      ids::LatexExportButton,
+                                 ids::PrintButton,          ids::PdfExportButton};
+
+// A focused button wears a ring in the highlight colour; border and padding together stay as
+// wide in every state, so that nothing moves when the focus comes or goes.
+const char* const ButtonStyle =
+    "QPushButton { border: 1px solid palette(dark); border-radius: 4px; padding: 4px 4px;"
+    " background-color: palette(button); }"
+    "QPushButton:hover { background-color: palette(light); }"
+    "QPushButton:pressed { background-color: palette(mid); }"
+    "QPushButton:disabled { color: palette(mid); border-color: palette(mid); }"
+    "QPushButton:focus { border: 2px solid palette(highlight); padding: 3px 3px; }";
 
 // The side panel's height does not follow its width, though its wrapping captions would have
 // it so: asked that way, its grid leaves the spanning collect buttons, the options and the
 // level list less than they need. It takes at least its minimum instead.
+// In its scrolling frame the panel asks for no more than its least height, so that where the
+// window is low the lists keep three rows and the options come soon after them; where there is
+// more room the frame stretches it, and the lists take it.
 class SidePanel : public QWidget {
   public:
     bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    int heightForWidth(int) const override { return minimumSizeHint().height(); }
 };
 
 QString caption(std::string_view name) {
@@ -38,6 +72,15 @@ QString caption(std::string_view name) {
 }
 
 QLabel* captionLabel(std::string_view name) { return new QLabel(caption(name)); }
+
+// The parts of the window that change their arrangement with its width.
+struct FlowingParts {
+    QGridLayout* optionsGrid = nullptr;  // the file and export buttons
+    QBoxLayout* settingsBox = nullptr;   // the check boxes
+    QBoxLayout* entryButtons = nullptr;  // "Enter" and "Tipp"
+    QWidget* sidePanel = nullptr;        // collections, options, settings, game
+    QScrollArea* sideArea = nullptr;     // the side panel's scrolling frame
+};
 
 // The window's areas, built from the widgets of the controls.
 class Layout {
@@ -49,6 +92,7 @@ class Layout {
     void createLayout();
     void joinProofColumns();
     ScopeBars* scopeBars = nullptr;
+    FlowingParts flowing;
 
   private:
     QWidget* control(int id) const { return widgets_.at(id); }
@@ -63,6 +107,7 @@ class Layout {
 };
 
 void Layout::styleControls() {
+    window_->setStyleSheet(QString::fromLatin1(ButtonStyle));
     for (int id : model_.ids()) {
         const ControlKind kind = model_.control(id).kind;
         if (kind == ControlKind::ListBox || kind == ControlKind::ComboBox)
@@ -134,10 +179,22 @@ void Layout::styleControls() {
 }
 
 void Layout::createLayout() {
+    // The side panel scrolls where the window is too low for it; the proof columns, the
+    // message, the entry fields and the comment stay in view at any size the window takes.
+    auto* sideArea = new QScrollArea;
+    sideArea->setWidget(createSidePanel());
+    sideArea->setWidgetResizable(true);
+    sideArea->setFrameShape(QFrame::NoFrame);
+    sideArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    sideArea->setFocusPolicy(Qt::NoFocus);
+    sideArea->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+
     auto* top = new QHBoxLayout;
     top->addLayout(createProofArea(), 1);
     top->addSpacing(12);
-    top->addWidget(createSidePanel());
+    top->addWidget(sideArea);
+    flowing.sideArea = sideArea;
 
     auto* window = new QVBoxLayout(window_);
     window->addLayout(top, 1);
@@ -215,7 +272,7 @@ QLayout* Layout::createEntryArea() {
     sentenceGrid->addWidget(control(ids::Performator), 1, 0);
     sentenceGrid->addWidget(control(ids::Formula), 1, 1);
     sentenceGrid->setColumnStretch(1, 1);
-    sentence->setMinimumWidth(360);
+    sentence->setMinimumWidth(280);
 
     auto* comment = new QGroupBox(caption("comment"));
     auto* commentGrid = new QGridLayout(comment);
@@ -239,13 +296,17 @@ QLayout* Layout::createEntryArea() {
     editing->addWidget(control(ids::DeleteLineButton));
     editing->addWidget(control(ids::ResetButton));
 
+    auto* entryButtons = new QBoxLayout(QBoxLayout::LeftToRight);
+    entryButtons->addWidget(control(ids::EnterButton), 0, Qt::AlignVCenter);
+    entryButtons->addWidget(control(ids::HintButton), 0, Qt::AlignVCenter);
+    flowing.entryButtons = entryButtons;
+
     auto* area = new QHBoxLayout;
     area->addWidget(sentence, 1);
     area->addWidget(comment);
-    area->addSpacing(16);
-    area->addWidget(control(ids::EnterButton), 0, Qt::AlignVCenter);
-    area->addWidget(control(ids::HintButton), 0, Qt::AlignVCenter);
-    area->addSpacing(16);
+    area->addSpacing(12);
+    area->addLayout(entryButtons);
+    area->addSpacing(12);
     area->addLayout(editing);
     area->addStretch();
     return area;
@@ -261,21 +322,16 @@ QWidget* Layout::createSidePanel() {
     static_cast<QLabel*>(control(ids::SchemaCaption))->setWordWrap(true);
 
     auto* options = new QGroupBox(caption("options"));
-    auto* optionsGrid = new QGridLayout(options);
-    optionsGrid->addWidget(control(ids::SaveDerivationButton), 0, 0);
-    optionsGrid->addWidget(control(ids::LoadDerivationButton), 0, 1);
-    optionsGrid->addWidget(control(ids::SaveListButton), 1, 0);
-    optionsGrid->addWidget(control(ids::LoadListButton), 1, 1);
-    optionsGrid->addWidget(control(ids::CopyProofButton), 2, 0);
-    optionsGrid->addWidget(control(ids::LatexExportButton), 2, 1);
-    optionsGrid->addWidget(control(ids::PrintButton), 3, 0);
-    optionsGrid->addWidget(control(ids::PdfExportButton), 3, 1);
+    flowing.optionsGrid = new QGridLayout(options);  // Arrangement places them anew by width
+    for (int i = 0; i < int(std::size(OptionButtons)); ++i)
+        flowing.optionsGrid->addWidget(control(OptionButtons[i]), i / 2, i % 2);
 
     auto* settings = new QGroupBox(caption("settings"));
-    auto* settingsLayout = new QHBoxLayout(settings);
-    settingsLayout->addWidget(control(ids::GameMode));
-    settingsLayout->addWidget(control(ids::StrictCheck));
-    settingsLayout->addWidget(control(ids::TextbookGlyphs));
+    auto* settingsBox = new QBoxLayout(QBoxLayout::LeftToRight, settings);
+    settingsBox->addWidget(control(ids::GameMode));
+    settingsBox->addWidget(control(ids::StrictCheck));
+    settingsBox->addWidget(control(ids::TextbookGlyphs));
+    flowing.settingsBox = settingsBox;
 
     auto* level = new QHBoxLayout;
     for (int id : {ids::PreviousLevelButton, ids::NextLevelButton}) {
@@ -303,7 +359,7 @@ QWidget* Layout::createSidePanel() {
     grid->addWidget(control(ids::LevelList), 9, 0, 1, 2);
     grid->setRowStretch(2, 1);
     grid->setRowStretch(4, 1);
-    panel->setFixedWidth(CollectButtonWidth + 2 * OptionButtonWidth + 40);
+    flowing.sidePanel = panel;
     return panel;
 }
 
@@ -330,6 +386,70 @@ void Layout::joinProofColumns() {
             });
     }
 }
+
+// Follows the window's width. Wide, the side panel holds two option buttons to a row and the
+// check boxes side by side, and "Enter" and "Tipp" stand side by side; narrow, each of them
+// stands one above the other, which leaves the proof columns their room. A control inside the
+// side panel that takes the focus is scrolled into view.
+class Arrangement : public QObject {
+  public:
+    Arrangement(QDialog* window, const FlowingParts& parts, const ControlWidgets& widgets)
+        : QObject(window), parts_(parts), levelHint_(widgets.at(ids::LevelHint)) {
+        for (int id : OptionButtons) optionButtons_.push_back(widgets.at(id));
+        for (const auto& [id, widget] : widgets)
+            if (parts_.sidePanel->isAncestorOf(widget)) widget->installEventFilter(this);
+        // The window may become as narrow as the narrow arrangement allows, and as low as the
+        // lower of both: the wide one never meets a width below its least.
+        arrange(0);
+        const QSize narrow = window->layout()->totalMinimumSize();
+        arrange(NarrowBelow);
+        const QSize wide = window->layout()->totalMinimumSize();
+        window->setMinimumSize(narrow.width(), std::max(narrow.height(), wide.height()));
+        arrange(window->width());
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == parent())
+            arrange(static_cast<QResizeEvent*>(event)->size().width());
+        // Tab and Return bring a control below the panel's fold into view; a click finds it
+        // where it is, and nothing moves under the mouse.
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            parts_.sideArea->ensureWidgetVisible(static_cast<QWidget*>(watched), 0, 0);
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void arrange(int width) {
+        const int columns = width < NarrowBelow ? 1 : 2;
+        if (columns == columns_) return;
+        columns_ = columns;
+        const bool wide = columns == 2;
+        for (QWidget* button : optionButtons_) parts_.optionsGrid->removeWidget(button);
+        for (std::size_t i = 0; i < optionButtons_.size(); ++i)
+            parts_.optionsGrid->addWidget(optionButtons_[i], int(i) / columns, int(i) % columns);
+        parts_.settingsBox->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        // One above the other, each as wide as its caption: a click beside it hits nothing.
+        for (int i = 0; i < parts_.settingsBox->count(); ++i)
+            parts_.settingsBox->setAlignment(parts_.settingsBox->itemAt(i)->widget(),
+                                             wide ? Qt::Alignment() : Qt::AlignLeft);
+        parts_.entryButtons->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        // The level hint wraps onto a third line in the narrow panel.
+        const int line = levelHint_->fontMetrics().lineSpacing();
+        levelHint_->setFixedHeight((wide ? 2 : 3) * line + 4);
+        const int panelWidth = CollectButtonWidth + columns * OptionButtonWidth + 40;
+        parts_.sidePanel->setFixedWidth(panelWidth);
+        parts_.sideArea->setFixedWidth(
+            panelWidth + parts_.sideArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    }
+
+    FlowingParts parts_;
+    QWidget* levelHint_;
+    std::vector<QWidget*> optionButtons_;
+    int columns_ = 0;  // of option buttons; 0 before the first arrangement
+};
 
 }  // namespace
 
@@ -359,6 +479,31 @@ QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int wid
     return wrapped + line;
 }
 
+QSize openingSize(const QWidget* window) {
+    QSize room = PreferredSize;
+    if (const QScreen* screen = window->screen()) room = screen->availableGeometry().size();
+    room -= window->frameGeometry().size() - window->size();  // the frame, once it has one
+    return PreferredSize.boundedTo(room).expandedTo(window->minimumSizeHint());
+}
+
+void fitIntoScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen || window->isMaximized() || window->isFullScreen()) return;
+    const QRect available = screen->availableGeometry();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize size =
+        window->size().boundedTo(available.size() - frame).expandedTo(window->minimumSize());
+    if (size != window->size()) window->resize(size);
+    const QSize outer = size + frame;
+    const QPoint corner = window->frameGeometry().topLeft();
+    const QPoint inside(
+        std::clamp(corner.x(), available.left(),
+                   std::max(available.left(), available.right() + 1 - outer.width())),
+        std::clamp(corner.y(), available.top(),
+                   std::max(available.top(), available.bottom() + 1 - outer.height())));
+    if (inside != corner) window->move(inside);
+}
+
 ScopeBars* layOutWindow(QDialog* window, const ControlWidgets& widgets, const ControlModel& model) {
     Layout layout(window, widgets, model);
     layout.styleControls();
@@ -370,6 +515,7 @@ ScopeBars* layOutWindow(QDialog* window, const ControlWidgets& widgets, const Co
     }
     layout.createLayout();
     layout.joinProofColumns();
+    new Arrangement(window, layout.flowing, widgets);
     window->setWindowTitle(caption("window"));
     return layout.scopeBars;
 }

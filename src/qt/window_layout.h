@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
 #include <QString>
 #include <map>
 
@@ -26,6 +27,13 @@ QFont glyphFont(const QFont& base);
 // than the width, which a push button shows stacked.
 bool wrapsCaption(int id);
 QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int width);
+
+// The size the window opens at: room for the proof where the screen has it, and never more
+// than the screen's available area (taskbars and panels left out) holds, frame included.
+QSize openingSize(const QWidget* window);
+// Makes a shown window, frame included, fit the available area of its screen and stand inside
+// it; a maximised window is the window manager's.
+void fitIntoScreen(QWidget* window);
 
 // Sizes the widgets, lays them out in the window with the captions that belong to no control,
 // sets the tab order and the title; returns the scope bars it puts beside the formula list.

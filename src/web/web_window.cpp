@@ -60,6 +60,7 @@ std::string changeJson(const Control& control, const ControlChange& change) {
     if (change.enabled) json += ",\"enabled\":" + std::string(boolean(control.enabled));
     if (change.checked) json += ",\"checked\":" + std::string(boolean(control.checked));
     if (change.tooltip) json += ",\"tooltip\":" + jsonString(control.tooltip);
+    if (change.placeholder) json += ",\"placeholder\":" + jsonString(control.placeholder);
     if (!change.replacedRows.empty()) {
         json += ",\"replaced\":[";
         for (std::size_t i = 0; i < change.replacedRows.size(); ++i) {

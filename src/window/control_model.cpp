@@ -112,7 +112,7 @@ ControlModel::ControlModel() {
         // The front end has shown nothing yet: everything is new to it.
         ControlChange& change = changeOf(design.id);
         change.text = change.visible = change.enabled = change.checked = change.selection =
-            change.tooltip = change.bars = change.completions = true;
+            change.tooltip = change.bars = change.completions = change.placeholder = true;
         change.rowsFrom = 0;
         change.barsFrom = 0;
     }
@@ -342,6 +342,13 @@ void ControlModel::setCompletions(int id, std::vector<Completion> completions) {
     if (control.completions == completions) return;
     control.completions = std::move(completions);
     changeOf(id).completions = true;
+}
+
+void ControlModel::setPlaceholder(int id, std::u16string_view placeholder) {
+    Control& control = at(id);
+    if (control.placeholder == placeholder) return;
+    control.placeholder = placeholder;
+    changeOf(id).placeholder = true;
 }
 
 const std::vector<std::u16string>& ControlModel::rows(int id) const { return control(id).rows; }

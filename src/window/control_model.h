@@ -46,6 +46,7 @@ struct Control {
     std::u16string tooltip;               // what the control does, and its keys
     std::vector<RowBar> rowBars;          // list box: bars beside its rows
     std::vector<Completion> completions;  // edit field: texts offered while typing
+    std::u16string placeholder;           // edit field: shown greyed while it is empty
 };
 
 // What changed in one control since the front end last took the changes. Rows: the list keeps
@@ -64,6 +65,7 @@ struct ControlChange {
     bool tooltip = false;
     bool bars = false;
     bool completions = false;
+    bool placeholder = false;
     int rowsFrom = None;
     std::vector<int> replacedRows;  // ascending, each below rowsFrom
     int barsFrom = None;
@@ -111,6 +113,9 @@ class ControlModel {
     void selectRow(int id, int row);               // -1 clears; does not notify
     std::u16string selectedRowText(int id) const;  // empty when none
     void deleteRow(int id, int row);
+
+    // An edit field's greyed hint while it is empty; never the field's text.
+    void setPlaceholder(int id, std::u16string_view placeholder);
 
     void setFocus(int id, bool selectAll = false);  // focus, optionally selecting all text
     int focus() const { return focus_; }

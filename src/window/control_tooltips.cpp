@@ -11,11 +11,13 @@ namespace {
 struct Tooltip {
     int id;
     std::u16string_view text;
+    std::u16string_view note = u"";  // after the key: how the keyboard works around it
 };
 
 // Beside the design table: one sentence per control a student can work with, in tab order.
 constexpr Tooltip Tooltips[] = {
-    {ids::Performator, u"Performator der Zeile: Es-gilt, Sei, Also, Da oder Wäre"},
+    {ids::Performator, u"Performator der Zeile: Es-gilt, Sei, Also, Da oder Wäre",
+     u"Die Eingabetaste springt wie Tab zum nächsten Feld"},
     {ids::Formula, u"Formel der Zeile in Buchstabenschreibweise, z. B. (AsB)"},
     {ids::Rule, u"Regel der Zeile, z. B. SE, KB oder AR; beim Tippen werden die Regeln angeboten"},
     {ids::ApplicationLine1,
@@ -27,13 +29,17 @@ constexpr Tooltip Tooltips[] = {
     {ids::ApplicationLine3,
      u"Dritte Anwendungszeile: die Nummer einer weiteren Zeile, auf die "
      u"sich die Regel stützt"},
-    {ids::EnterButton, u"Zeile prüfen und eintragen"},
+    {ids::EnterButton, u"Zeile prüfen und eintragen",
+     u"Die Eingabetaste allein trägt nichts ein, sie springt zum nächsten Feld; die Leertaste "
+     u"drückt die Schaltfläche, die den Fokus hat"},
     {ids::HintButton, u"Die nächste Zeile eines Beweises vorschlagen"},
     {ids::DeleteLineButton,
      u"Die in der Formelspalte gewählte Zeile löschen und die Zeilen "
      u"dahinter neu prüfen"},
     {ids::ResetButton, u"Den Beweis verwerfen und neu beginnen"},
-    {ids::UndoButton, u"Die letzte Änderung zurücknehmen"},
+    {ids::UndoButton, u"Die letzte Änderung zurücknehmen",
+     u"In einem Feld mit noch nicht eingetragenem Getippten nimmt sie zuerst das Getippte "
+     u"zurück"},
     {ids::RedoButton, u"Die zurückgenommene Änderung wiederholen"},
     {ids::NumberList, u"Zeilennummern, Verfügbarkeit (|) und Performatoren des Beweises"},
     {ids::FormulaList,
@@ -86,6 +92,7 @@ std::u16string controlTooltip(int id) {
         std::u16string text(tooltip.text);
         const std::vector<std::string_view> keys = keysOf(id);
         if (!keys.empty()) text += u" (" + keyCaption(keys.front()) + u")";
+        if (!tooltip.note.empty()) text += std::u16string(u". ") + std::u16string(tooltip.note);
         return text;
     }
     return {};

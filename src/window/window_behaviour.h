@@ -46,6 +46,33 @@ inline const FocusKey* focusKeyRule(std::string_view key, int focus) {
     return nullptr;
 }
 
+// ---- Typing before steps --------------------------------------------------------------------
+
+// What an entry field does itself before a button's click reaches the commands.
+enum class FieldEdit {
+    Undo,  // the field's own undo: its typing since it last took a text from the window
+};
+
+// A button that yields to typing not yet a step: while the focused entry field (an edit or
+// integer field) holds such typing, the button's keys and its menu entry carry out the field's
+// edit instead; only a field with nothing left to take back passes them on to the button.
+// Ctrl+Z after typing into the formula field takes back the typing, the next one the last step.
+struct TypingFirst {
+    int button;
+    FieldEdit edit;
+};
+
+inline constexpr TypingFirst TypingFirstButtons[] = {
+    {ids::UndoButton, FieldEdit::Undo},
+};
+
+// The field's edit that comes before the button; nullptr: the button acts at once.
+inline const TypingFirst* typingFirstRule(int button) {
+    for (const TypingFirst& rule : TypingFirstButtons)
+        if (rule.button == button) return &rule;
+    return nullptr;
+}
+
 // ---- The menu --------------------------------------------------------------------------------
 
 inline constexpr int MenuSeparator = -1;

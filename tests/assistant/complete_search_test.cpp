@@ -11,6 +11,7 @@
 #include "assistant/prover.h"
 #include "assistant/replay.h"
 #include "assistant/truth_table_proof.h"
+#include "assistant/work_sheet.h"
 #include "text/windows1252_literal.h"
 
 namespace tessaro::assistant {
@@ -33,6 +34,25 @@ TEST(complete_search, the_cases_along_the_truth_table_prove_what_the_search_prov
     }
     EXPECT_FALSE(findTruthTableProof(statementSheet("(AsB)")).has_value());
     EXPECT_FALSE(findTruthTableProof(statementSheet("(QxF(x)sqxF(x))")).has_value());
+}
+
+// On a sheet the student began, every open assumption is closed as it stands (the innermost
+// first), and the statement is then proven by cases below it.
+TEST(complete_search, the_cases_continue_a_begun_sheet_after_closing_its_assumptions) {
+    WorkSheet work(statementSheet("((AbB)b(BbA))"), 3000);
+    ASSERT_EQ(work.enter("Sei", "nC", "AR", NoLine, NoLine, NoLine, Idea::AssumeAntecedent), 1);
+    ASSERT_EQ(work.enter("Sei", "(AbB)", "AR", NoLine, NoLine, NoLine, Idea::AssumeAntecedent), 2);
+    const ProofSheet sheet = work.sheet();
+
+    const auto steps = findTruthTableProof(sheet);
+    ASSERT_TRUE(steps.has_value());
+    ASSERT_GE(steps->size(), 3u);
+    EXPECT_EQ((*steps)[0].line.formula, "((AbB)s(AbB))");
+    EXPECT_EQ((*steps)[0].line.rule, "SE");
+    EXPECT_EQ((*steps)[1].line.formula, "(nCs((AbB)s(AbB)))");
+    EXPECT_EQ((*steps)[1].line.rule, "SE");
+    EXPECT_EQ(steps->back().line.formula, "((AbB)b(BbA))");
+    EXPECT_TRUE(stepsCompleteProof(sheet, *steps));
 }
 
 TEST(complete_search, an_instance_of_a_law_over_long_parts_is_read_as_the_law) {

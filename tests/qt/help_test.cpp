@@ -21,6 +21,8 @@ class HelpTest : public DialogFixture {
     void opened_again_the_help_comes_to_the_front_at_the_new_section();
     void the_help_names_every_rule();
     void the_context_menu_has_help_on_f1_and_the_about_box_without_it();
+    void escape_and_ctrl_w_close_the_help_data();
+    void escape_and_ctrl_w_close_the_help();
 
   private:
     HelpWindow* pressF1(QWidget* where);
@@ -111,6 +113,26 @@ void HelpTest::the_context_menu_has_help_on_f1_and_the_about_box_without_it() {
     QVERIFY(about);
     QCOMPARE(help->shortcut(), QKeySequence(Qt::Key_F1));
     QVERIFY(about->shortcut().isEmpty());
+}
+
+void HelpTest::escape_and_ctrl_w_close_the_help_data() {
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void HelpTest::escape_and_ctrl_w_close_the_help() {
+    QFETCH(QKeySequence, key);
+    HelpWindow* help = pressF1(window_.get());
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keySequence(help->browser(), key);
+    QTRY_VERIFY(!help->isVisible());
+    QVERIFY(window_->isVisible());  // the main window stays
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(pressF1(window_.get()) == help);  // and F1 brings the same help back
+    QVERIFY(help->isVisible());
 }
 
 }  // namespace tessaro

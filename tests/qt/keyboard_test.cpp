@@ -29,6 +29,7 @@ class KeyboardTest : public DialogFixture {
     void tab_and_return_visit_every_control_once_in_reading_order_data();
     void tab_and_return_visit_every_control_once_in_reading_order();
     void every_control_explains_itself_in_a_tooltip();
+    void space_presses_the_focused_button_which_wears_a_plain_ring();
     void rule_field_offers_the_21_rules_and_takes_only_the_code();
 
   private:
@@ -173,10 +174,45 @@ void KeyboardTest::every_control_explains_itself_in_a_tooltip() {
         QVERIFY2(!widget(id)->toolTip().isEmpty(), qPrintable(QString::number(id)));
     }
     QCOMPARE(widget(ids::EnterButton)->toolTip(),
-             QString::fromUtf16(u"Zeile prüfen und eintragen (Strg+Eingabe)"));
+             QString::fromUtf16(u"Zeile prüfen und eintragen (Strg+Eingabe). Die Eingabetaste "
+                                u"allein trägt nichts ein, sie springt zum nächsten Feld; die "
+                                u"Leertaste drückt die Schaltfläche, die den Fokus hat"));
+    QCOMPARE(widget(ids::Performator)->toolTip(),
+             QString::fromUtf16(u"Performator der Zeile: Es-gilt, Sei, Also, Da oder Wäre. Die "
+                                u"Eingabetaste springt wie Tab zum nächsten Feld"));
     QCOMPARE(widget(ids::CopyProofButton)->toolTip(),
              QString::fromUtf16(u"Den Beweis als Text in die Zwischenablage kopieren "
                                 u"(Strg+Umschalt+C)"));
+}
+
+// The ring is drawn in the highlight colour all round the focused button and nowhere on the
+// same button without the focus.
+void KeyboardTest::space_presses_the_focused_button_which_wears_a_plain_ring() {
+    auto* enter = widget<QPushButton>(ids::EnterButton);
+    const QColor ring = enter->palette().color(QPalette::Highlight);
+    const auto ringPixels = [enter, ring] {
+        const QImage image = enter->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == ring;
+        return count;
+    };
+    widget(ids::Performator)->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!enter->hasFocus());
+    QCOMPARE(ringPixels(), 0);
+    const QSize size = enter->size();
+
+    typeInto(ids::Performator, QStringLiteral("Es-gilt"));
+    typeInto(ids::Formula, QStringLiteral("(AsA)"));
+    typeInto(ids::Rule, QStringLiteral("Beh"));
+    enter->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(enter->hasFocus());
+    QVERIFY2(ringPixels() >= 2 * (enter->width() + enter->height()) - 16,
+             qPrintable(QString::number(ringPixels())));
+    QCOMPARE(enter->size(), size);  // the ring moves nothing
+
+    QTest::keyClick(enter, Qt::Key_Space);
+    QCOMPARE(window_->state().sheet.lineCount, 1);
 }
 
 void KeyboardTest::rule_field_offers_the_21_rules_and_takes_only_the_code() {

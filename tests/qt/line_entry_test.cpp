@@ -26,6 +26,7 @@ class LineEntryTest : public DialogFixture {
     void delete_and_reset_work_through_their_buttons();
     void deleting_after_the_selection_was_cleared_deletes_nothing();
     void return_moves_the_focus_and_never_enters_a_line();
+    void empty_fields_hint_at_what_the_line_under_entry_takes();
 };
 
 void LineEntryTest::entered_line_travels_to_the_three_columns() {
@@ -202,6 +203,37 @@ void LineEntryTest::return_moves_the_focus_and_never_enters_a_line() {
     QCOMPARE(QApplication::focusWidget(), widget(ids::DeleteLineButton));
     QCOMPARE(window_->state().sheet.lineCount, 0);
     QVERIFY(window_->isVisible());
+}
+
+// Greyed hints, never the fields' texts: for line 0 the statement, for later lines the
+// performators and an example rule; they follow the line under entry back after an undo.
+void LineEntryTest::empty_fields_hint_at_what_the_line_under_entry_takes() {
+    const auto hints = [this] {
+        QStringList shown;
+        for (int id : {ids::Performator, ids::Formula, ids::Rule})
+            shown << widget<QLineEdit>(id)->placeholderText();
+        return shown;
+    };
+    const QStringList lineZero{QStringLiteral("Es-gilt"),
+                               QString::fromUtf16(u"z. B. (AsA) oder (A→A)"),
+                               QStringLiteral("Beh")};
+    const QStringList laterLine{QString::fromUtf16(u"Sei / Also / Wäre / Da"), QString(),
+                                QStringLiteral("z. B. KE")};
+    QCOMPARE(hints(), lineZero);
+    for (int id : {ids::Performator, ids::Formula, ids::Rule}) {
+        QCOMPARE(widget<QLineEdit>(id)->text(), QString());
+        QVERIFY(window_->state().window.text(id).empty());
+    }
+
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(AsA)"), QStringLiteral("Beh"));
+    QCOMPARE(hints(), laterLine);
+    auto* glyphs = widget(ids::TextbookGlyphs);
+    QTest::mouseClick(glyphs, Qt::LeftButton, {}, QPoint(8, glyphs->height() / 2));
+    QCOMPARE(hints(), laterLine);
+
+    QTest::keyClick(widget(ids::Performator), Qt::Key_Z, Qt::ControlModifier);  // the step
+    QCOMPARE(window_->state().sheet.lineCount, 0);
+    QCOMPARE(hints(), lineZero);  // "→" is the textbook set's arrow too
 }
 
 }  // namespace tessaro

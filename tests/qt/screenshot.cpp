@@ -1,7 +1,9 @@
 // Draws the main window after a short finished proof of (AsA) into the PNG file named on the
-// command line; the README shows it. Returns 1 when the proof is not congratulated.
+// command line, at the size given after it (as 1366x736) or at the size it opens at; the
+// README shows it. Returns 1 when the proof is not congratulated.
 #include <QApplication>
 #include <QPixmap>
+#include <QStringList>
 #include <QTextStream>
 
 #include "commands/event_table.h"
@@ -28,11 +30,14 @@ constexpr Line Proof[] = {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: tessaro_screenshot FILE.png\n";
+    const QStringList size =
+        argc == 3 ? QString::fromLocal8Bit(argv[2]).split(QLatin1Char('x')) : QStringList();
+    if ((argc != 2 && argc != 3) || (argc == 3 && size.size() != 2)) {
+        QTextStream(stderr) << "usage: tessaro_screenshot FILE.png [WIDTHxHEIGHT]\n";
         return 2;
     }
     tessaro::CTessaroDlg window;
+    if (argc == 3) window.resize(size[0].toInt(), size[1].toInt());
     tessaro::ControlModel& model = window.state().window;
     for (const Line& line : Proof) {
         model.setText(tessaro::ids::Performator, line.performator);

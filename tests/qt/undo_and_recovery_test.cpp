@@ -25,6 +25,8 @@ class UndoAndRecoveryTest : public DialogFixture {
   private slots:
     void keys_undo_and_redo_the_last_change_even_in_an_entry_field();
     void context_menu_offers_undo_and_redo_when_there_is_a_step();
+    void typing_not_yet_a_step_is_undone_before_the_last_step_data();
+    void typing_not_yet_a_step_is_undone_before_the_last_step();
     void closing_asks_only_when_undo_left_the_saved_proof();
     void start_up_restores_the_last_session_on_ja();
     void start_up_discards_the_last_session_on_nein();
@@ -64,6 +66,9 @@ void UndoAndRecoveryTest::keys_undo_and_redo_the_last_change_even_in_an_entry_fi
     typeInto(ids::Formula, QStringLiteral("(Bs"));
     QCOMPARE(QApplication::focusWidget(), widget(ids::Formula));
 
+    // The field's typing first, then the step.
+    QTest::keyClick(widget(ids::Formula), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(formulaRows(), twoLines);
     QTest::keyClick(widget(ids::Formula), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(formulaRows(), QStringList{QString::fromUtf16(u"(A→A)")});
     QCOMPARE(fieldText(ids::Performator), QStringLiteral("Sei"));  // as typed before that Enter
@@ -72,7 +77,7 @@ void UndoAndRecoveryTest::keys_undo_and_redo_the_last_change_even_in_an_entry_fi
 
     QTest::keyClick(widget(ids::Formula), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(formulaRows(), twoLines);
-    QCOMPARE(fieldText(ids::Formula), QStringLiteral("(Bs"));  // what was typed after it
+    QCOMPARE(fieldText(ids::Formula), QStringLiteral("A"));  // its typing undone before
     QTest::keyClick(widget(ids::Performator), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(formulaRows().size(), 1);
     QTest::keyClick(widget(ids::Performator), Qt::Key_Y, Qt::ControlModifier);
@@ -105,6 +110,43 @@ void UndoAndRecoveryTest::context_menu_offers_undo_and_redo_when_there_is_a_step
     QVERIFY(redo->isEnabled());
     redo->trigger();
     QCOMPARE(formulaRows(), QStringList{QString::fromUtf16(u"(A→A)")});
+}
+
+void UndoAndRecoveryTest::typing_not_yet_a_step_is_undone_before_the_last_step_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Ctrl+Z") << false;
+    QTest::newRow("menu entry") << true;
+}
+
+// After a finished proof a student selects the formula field's text and types over it.
+void UndoAndRecoveryTest::typing_not_yet_a_step_is_undone_before_the_last_step() {
+    QFETCH(bool, byMenu);
+    enterLine(QStringLiteral("Es-gilt"), QStringLiteral("(AsA)"), QStringLiteral("Beh"));
+    enterLine(QStringLiteral("Sei"), QStringLiteral("A"), QStringLiteral("AR"));
+    enterLine(QStringLiteral("Also"), QStringLiteral("(AsA)"), QStringLiteral("SE"),
+              QStringLiteral("1"), QStringLiteral("1"));
+    const QStringList proof = formulaRows();
+    QCOMPARE(proof.size(), 3);
+    const QString before = fieldText(ids::Formula);
+    typeInto(ids::Formula, QStringLiteral("(AkB)"));
+    QCOMPARE(window_->state().window.text(ids::Formula), u"(AkB)");
+
+    QAction* undo = menuEntry(QString::fromUtf16(u"Rückgängig"));
+    const auto undoOnce = [&] {
+        if (byMenu)
+            undo->trigger();
+        else
+            QTest::keyClick(widget(ids::Formula), Qt::Key_Z, Qt::ControlModifier);
+    };
+    undoOnce();
+    QCOMPARE(formulaRows(), proof);
+    QCOMPARE(fieldText(ids::Formula), before);
+    QCOMPARE(QString::fromStdU16String(window_->state().window.text(ids::Formula)), before);
+    while (widget<QLineEdit>(ids::Formula)->isUndoAvailable()) undoOnce();  // older typing
+    QCOMPARE(formulaRows(), proof);
+
+    undoOnce();  // nothing typed is left: the step
+    QCOMPARE(formulaRows(), proof.mid(0, 2));
 }
 
 void UndoAndRecoveryTest::closing_asks_only_when_undo_left_the_saved_proof() {
