@@ -1,6 +1,6 @@
 // What undo and the recovery file cost a command: the snapshot the history takes after a
-// command on a full sheet with 50 collected statements, the memory of a hundred steps, and the
-// recovery file written after a command.
+// command on a full sheet with 50 collected statements and after one Enter, the memory of a
+// hundred steps, and the recovery file written after a command.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <stdlib.h>
@@ -12,6 +12,8 @@
 #include <string>
 
 #include "commands/collect.h"
+#include "commands/event_table.h"
+#include "commands/line_entry.h"
 #include "commands/model_driver.h"
 #include "commands/recovery.h"
 
@@ -85,21 +87,60 @@ void stepAfterCommand(benchmark::State& bench) {
 }
 BENCHMARK(stepAfterCommand)->Unit(benchmark::kMicrosecond);
 
-// The first hundred steps of a window, each into a snapshot of its own, and the heap they hold
-// (glibc's count of bytes in use, before and after).
+// The history's own work around one Enter on line 98 of that sheet: the typing before it, the
+// comparison of the work and the new step's snapshot, which shares the 98 lines before with
+// the step before. The Enter itself and its settling are not timed.
+void stepAfterEnter(benchmark::State& bench) {
+    const auto state = fullWindow();
+    state->sheet.lineCount = MaxLines - 1;  // line 98 free again, its rows gone
+    for (int list : {ids::NumberList, ids::FormulaList, ids::RuleList})
+        state->window.deleteRow(list, MaxLines - 1);
+    noteSheetChanged(*state, MaxLines - 1);
+    state->history.restart(*state);
+    for (long long n = 0; n <= UndoSteps; ++n) step(*state, n);
+    const int k = MaxLines - 1;
+    for (auto _ : bench) {
+        type(*state, ids::Performator, "Also");
+        type(*state, ids::Formula, Q);
+        type(*state, ids::Rule, "KB");
+        type(*state, ids::ApplicationLine1, std::to_string(k - 2));
+        const auto start = std::chrono::steady_clock::now();
+        state->history.beginCommand(*state);
+        const auto entering = std::chrono::steady_clock::now();
+        enterLine(*state);
+        settle(*state);
+        const auto entered = std::chrono::steady_clock::now();
+        state->history.endCommand(*state);
+        const auto end = std::chrono::steady_clock::now();
+        bench.SetIterationTime(
+            std::chrono::duration<double>((entering - start) + (end - entered)).count());
+        assert(state->sheet.lineCount == MaxLines);
+        state->sheet.lineCount = k;  // take the line back without a step
+        for (int list : {ids::NumberList, ids::FormulaList, ids::RuleList})
+            state->window.deleteRow(list, k);
+        noteSheetChanged(*state, k);
+    }
+}
+BENCHMARK(stepAfterEnter)->UseManualTime()->Unit(benchmark::kNanosecond);
+
+// The first hundred steps of a full window, each into a snapshot of its own, and the heap they
+// hold: glibc's count of bytes in use after them minus before, with the history kept alive and
+// started afresh on the full window, so that no step reuses or frees the memory of one before.
 void firstHundredSteps(benchmark::State& bench) {
     double bytes = 0;
     double seconds = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
         const auto state = fullWindow();
-        const std::size_t before = mallinfo2().uordblks;
+        state->history = UndoHistory{};
+        state->history.restart(*state);
+        const auto before = static_cast<double>(mallinfo2().uordblks);
         const auto start = std::chrono::steady_clock::now();
         bench.ResumeTiming();
         for (long long n = 0; n < UndoSteps; ++n) step(*state, n);
         bench.PauseTiming();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        bytes += static_cast<double>(mallinfo2().uordblks - before);
+        bytes += static_cast<double>(mallinfo2().uordblks) - before;
         bench.ResumeTiming();
     }
     const double runs = static_cast<double>(bench.iterations());
@@ -107,6 +148,22 @@ void firstHundredSteps(benchmark::State& bench) {
     bench.counters["us_per_step"] = seconds / runs / UndoSteps * 1e6;
 }
 BENCHMARK(firstHundredSteps)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The memory of the hundred steps a student leaves behind by entering a full sheet line by line:
+// every step holds a sheet and three columns one line longer than the step before. The heap in
+// use with the history of those steps, minus the same window with a history of one step.
+void hundredEnteredLines(benchmark::State& bench) {
+    double bytes = 0;
+    for (auto _ : bench) {
+        const auto state = fullWindow();
+        const auto withSteps = static_cast<double>(mallinfo2().uordblks);
+        state->history = UndoHistory{};
+        state->history.restart(*state);
+        bytes += withSteps - static_cast<double>(mallinfo2().uordblks);
+    }
+    bench.counters["MB"] = bytes / static_cast<double>(bench.iterations()) / 1e6;
+}
+BENCHMARK(hundredEnteredLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The recovery file's text for the full window, and the file written after a command.
 void recoveryTextOfFullWindow(benchmark::State& bench) {

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+. scripts/build_cache.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-release --target window_bench engine_bench check_bench formula_bench \
   assistant_bench undo_bench startup_bench tessaro_probe bare_dialog_probe text_dialog_probe

@@ -135,8 +135,8 @@ function applyChange(change) {
       checked: false, tooltip: '', rows: [], selected: -1, completions: [], bars: []};
     models.set(change.id, c);
   }
-  for (const key of ['text', 'visible', 'enabled', 'checked', 'tooltip', 'selected',
-    'completions', 'bars']) {
+  for (const key of ['text', 'visible', 'enabled', 'checked', 'tooltip', 'placeholder',
+    'selected', 'completions', 'bars']) {
     if (change[key] !== undefined) c[key] = change[key];
   }
   for (const [row, text] of change.replaced ?? []) c.rows[row] = text;

@@ -115,9 +115,10 @@ void settle(TessaroState& state) {
     restartHintsOnSheetChange(state);  // before the button, which shows whether a search runs
     refreshHintButton(state);          // whatever the commands did to the sheet, the button follows
     refreshExportButtons(state);
-    showScopeBars(state.window, state.sheet, state.sectionClosers);  // and so do the bars
-    showEntryPlaceholders(state);  // and the hints in the empty entry fields
-    followExerciseWork(state);     // and the task list
+    showScopeBars(state.window, state.sheet, state.sheetRevision,
+                  state.sectionClosers);  // and so do the bars
+    showEntryPlaceholders(state);         // and the hints in the empty entry fields
+    followExerciseWork(state);            // and the task list
 }
 
 void initialiseWindow(TessaroState& state) {

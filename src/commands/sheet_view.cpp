@@ -71,8 +71,16 @@ void showLoadedSheetColumns(ControlModel& window, const ProofSheet& sheet) {
     }
 }
 
-void showScopeBars(ControlModel& window, const ProofSheet& sheet, SectionCloserCache& closers) {
+void showScopeBars(ControlModel& window, const ProofSheet& sheet, std::uint64_t revision,
+                   SectionCloserCache& closers) {
     const int count = std::clamp(sheet.lineCount, 0, MaxLines);
+    const int shown = static_cast<int>(window.rows(ids::FormulaList).size());
+    if (closers.barsRevision == revision && closers.barsLineCount == count &&
+        closers.barsRows == shown)
+        return;
+    closers.barsRevision = revision;
+    closers.barsLineCount = count;
+    closers.barsRows = shown;
     for (int i = 0; i < count; ++i) {
         const std::string& rule = sheet.lines[i].rule;
         if (closers.known[i] && closers.rules[i] == rule) continue;
@@ -80,9 +88,10 @@ void showScopeBars(ControlModel& window, const ProofSheet& sheet, SectionCloserC
         closers.closes[i] = ruleClosesSection(rule);
         closers.known[i] = true;
     }
-    const int shown = static_cast<int>(window.rows(ids::FormulaList).size());
+    const std::vector<ScopeBar> sections = scopeBars(sheet, closers.closes);
     std::vector<RowBar> bars;
-    for (const ScopeBar& bar : scopeBars(sheet, closers.closes)) {
+    bars.reserve(sections.size());
+    for (const ScopeBar& bar : sections) {
         if (bar.firstRow >= shown) continue;  // a row the column does not show has no bar
         bars.push_back({.firstRow = bar.firstRow,
                         .lastRow = std::min(bar.lastRow, shown - 1),

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <string>
 
 #include "sheet/proof_sheet.h"
@@ -16,6 +17,11 @@ struct SectionCloserCache {
     std::array<std::string, MaxLines> rules;
     std::bitset<MaxLines> closes;
     std::bitset<MaxLines> known;
+    // The sheet and the formula column as the bars were last worked out for: a command that
+    // changed neither (typing, most of all) leaves them as they are.
+    std::uint64_t barsRevision = 0;
+    int barsLineCount = -1;
+    int barsRows = -1;
 };
 
 // The sheet's availability marks, row by row, as the number column shows them.
@@ -37,6 +43,8 @@ void showLoadedSheetColumns(ControlModel& window, const ProofSheet& sheet);
 // The bars of the assumption sections beside the rows the formula column 1000 shows. Settling
 // runs it after every command, so that the bars follow the sheet whoever changed it (an entry,
 // a deletion, "Reset", a load, an undo).
-void showScopeBars(ControlModel& window, const ProofSheet& sheet, SectionCloserCache& closers);
+// `revision`: the sheet's revision, which every change of its entered lines renews.
+void showScopeBars(ControlModel& window, const ProofSheet& sheet, std::uint64_t revision,
+                   SectionCloserCache& closers);
 
 }  // namespace tessaro

@@ -31,29 +31,50 @@ const ControlState& controlIn(const Snapshot& snapshot, int id) {
                          [id](const ControlState& control) { return control.id == id; });
 }
 
-std::shared_ptr<const std::u16string> packedRows(const std::vector<std::u16string>& rows) {
-    if (rows.empty()) return nullptr;
+std::shared_ptr<const std::u16string> packedBlock(const std::vector<std::u16string>& rows,
+                                                  std::size_t first, std::size_t end) {
     std::size_t size = 0;
-    for (const std::u16string& row : rows) size += 2 + row.size();
+    for (std::size_t row = first; row < end; ++row) size += 2 + rows[row].size();
     auto saved = std::make_shared<std::u16string>();
     saved->reserve(size);
-    for (const std::u16string& row : rows) {
-        const auto length = static_cast<std::uint32_t>(row.size());
+    for (std::size_t row = first; row < end; ++row) {
+        const auto length = static_cast<std::uint32_t>(rows[row].size());
         *saved += static_cast<char16_t>(length >> 16);
         *saved += static_cast<char16_t>(length & 0xFFFF);
-        *saved += row;
+        *saved += rows[row];
     }
     return saved;
 }
 
-std::vector<std::u16string> savedRows(const std::shared_ptr<const std::u16string>& packed) {
+// The rows into the saved blocks. Those before `keep` rows are the same as in `before`'s blocks
+// (null: none), whose blocks that lie wholly before it are shared.
+void saveRows(ControlState& saved, const std::vector<std::u16string>& rows,
+              const ControlState* before, int keep) {
+    constexpr std::size_t PerBlock = ControlState::RowsPerBlock;
+    const std::size_t blocks = (rows.size() + PerBlock - 1) / PerBlock;
+    std::size_t kept = 0;
+    if (before != nullptr)
+        kept = std::min({static_cast<std::size_t>(std::max(keep, 0)) / PerBlock,
+                         before->rowBlocks.size(), blocks});
+    if (&saved != before)
+        saved.rowBlocks.assign(before ? before->rowBlocks.begin() : saved.rowBlocks.end(),
+                               before ? before->rowBlocks.begin() + kept : saved.rowBlocks.end());
+    else
+        saved.rowBlocks.resize(kept);
+    for (std::size_t block = kept; block < blocks; ++block)
+        saved.rowBlocks.push_back(
+            packedBlock(rows, block * PerBlock, std::min(rows.size(), (block + 1) * PerBlock)));
+}
+
+std::vector<std::u16string> savedRows(const ControlState& saved) {
     std::vector<std::u16string> rows;
-    if (!packed) return rows;
-    const std::u16string_view saved = *packed;
-    for (std::size_t pos = 0; pos + 2 <= saved.size();) {
-        const std::size_t length = (std::size_t{saved[pos]} << 16) | saved[pos + 1];
-        rows.emplace_back(saved.substr(pos + 2, length));
-        pos += 2 + length;
+    for (const std::shared_ptr<const std::u16string>& block : saved.rowBlocks) {
+        const std::u16string_view packed = *block;
+        for (std::size_t pos = 0; pos + 2 <= packed.size();) {
+            const std::size_t length = (std::size_t{packed[pos]} << 16) | packed[pos + 1];
+            rows.emplace_back(packed.substr(pos + 2, length));
+            pos += 2 + length;
+        }
     }
     return rows;
 }
@@ -66,31 +87,51 @@ bool sameWork(const Snapshot& before, const TessaroState& state) {
     if (controlIn(before, ids::GameMode).checked != window.isChecked(ids::GameMode) ||
         before.sheet.revision != state.sheetRevision ||
         before.sheet.lineCount != state.sheet.lineCount ||
-        before.schemaCollection.count != state.schemaCollection.count ||
-        before.theoremCollection.count != state.theoremCollection.count)
+        before.schemaCollection->count != state.schemaCollection.count ||
+        before.theoremCollection->count != state.theoremCollection.count)
         return false;
-    return before.instantiation == state.instantiation && before.game == state.game &&
-           before.schemaCollection == state.schemaCollection &&
-           before.theoremCollection == state.theoremCollection;
+    return before.instantiation == state.instantiation && *before.game == state.game &&
+           *before.schemaCollection == state.schemaCollection &&
+           *before.theoremCollection == state.theoremCollection;
+}
+
+// The step before's copy when it holds the same, else a copy of its own.
+template <typename T>
+void share(std::shared_ptr<const T>& saved, const T& now, const std::shared_ptr<const T>* before) {
+    if (before != nullptr && *before != nullptr && **before == now) {
+        if (&saved != before) saved = *before;
+    } else {
+        saved = std::make_shared<const T>(now);
+    }
 }
 
 // The entered lines: those the sheet's revision says are unchanged since `before` (the step
 // before, or null) are shared with it, the others copied.
 void takeSheet(SheetState& saved, const TessaroState& state, const SheetState* before) {
+    constexpr int PerBlock = SheetState::LinesPerBlock;
     const ProofSheet& sheet = state.sheet;
     const int count = std::clamp(sheet.lineCount, 0, MaxLines);
-    const bool shareable = before != nullptr && before->lines != nullptr;
-    if (shareable && before->revision == state.sheetRevision && before->lineCount == count) {
-        if (&saved != before) saved.lines = before->lines;
+    if (before != nullptr && before->revision == state.sheetRevision &&
+        before->lineCount == count) {
+        if (&saved != before) saved.lineBlocks = before->lineBlocks;
     } else {
         const int shared =
-            shareable ? std::min({state.sheetChangedFrom, before->lineCount, count}) : 0;
-        auto lines = std::make_shared<std::vector<std::shared_ptr<const ProofLine>>>();
-        lines->reserve(static_cast<std::size_t>(count));
-        if (shared > 0) lines->assign(before->lines->begin(), before->lines->begin() + shared);
-        for (int i = shared; i < count; ++i)
-            lines->push_back(std::make_shared<const ProofLine>(sheet.lines[i]));
-        saved.lines = std::move(lines);
+            before != nullptr ? std::min({state.sheetChangedFrom, before->lineCount, count}) : 0;
+        std::vector<std::shared_ptr<const SheetState::LineBlock>> blocks(
+            before != nullptr ? before->lineBlocks.begin() : saved.lineBlocks.end(),
+            before != nullptr ? before->lineBlocks.begin() + shared / PerBlock
+                              : saved.lineBlocks.end());
+        for (int first = shared / PerBlock * PerBlock; first < count; first += PerBlock) {
+            auto block = std::make_shared<SheetState::LineBlock>();
+            block->reserve(PerBlock);
+            for (int i = first; i < std::min(count, first + PerBlock); ++i)
+                if (i < shared)
+                    block->push_back((*before->lineBlocks[i / PerBlock])[i % PerBlock]);
+                else
+                    block->push_back(std::make_shared<const ProofLine>(sheet.lines[i]));
+            blocks.push_back(std::move(block));
+        }
+        saved.lineBlocks = std::move(blocks);
     }
     saved.revision = state.sheetRevision;
     saved.lineCount = count;
@@ -99,10 +140,11 @@ void takeSheet(SheetState& saved, const TessaroState& state, const SheetState* b
 }
 
 void restoreSheet(const SheetState& saved, TessaroState& state) {
+    constexpr int PerBlock = SheetState::LinesPerBlock;
     ProofSheet& sheet = state.sheet;
     sheet.lineCount = saved.lineCount;
     for (int i = 0; i < saved.lineCount; ++i) {
-        sheet.lines[i] = *(*saved.lines)[i];
+        sheet.lines[i] = *(*saved.lineBlocks[i / PerBlock])[i % PerBlock];
         sheet.lines[i].available = saved.available[i];
     }
     if (saved.lineCount < MaxLines) sheet.lines[saved.lineCount] = saved.underEntry;
@@ -114,9 +156,11 @@ void restoreSheet(const SheetState& saved, TessaroState& state) {
 // (the step before, or null) is shared with it.
 void take(Snapshot& snapshot, const TessaroState& state, const Snapshot* before) {
     takeSheet(snapshot.sheet, state, before ? &before->sheet : nullptr);
-    snapshot.schemaCollection = state.schemaCollection;
-    snapshot.theoremCollection = state.theoremCollection;
-    snapshot.game = state.game;
+    share(snapshot.schemaCollection, state.schemaCollection,
+          before ? &before->schemaCollection : nullptr);
+    share(snapshot.theoremCollection, state.theoremCollection,
+          before ? &before->theoremCollection : nullptr);
+    share(snapshot.game, state.game, before ? &before->game : nullptr);
     snapshot.instantiation = state.instantiation;
     const ControlModel& window = state.window;
     const std::vector<int>& order = window.ids();
@@ -126,11 +170,13 @@ void take(Snapshot& snapshot, const TessaroState& state, const Snapshot* before)
         const Control& control = window.control(order[i]);
         ControlState& saved = snapshot.controls[i];
         const std::uint64_t version = window.rowsVersion(control.id);
-        if (sameControls && before->controls[i].id == control.id &&
-            before->controls[i].rowsVersion == version) {
-            if (&saved != &before->controls[i]) saved.rows = before->controls[i].rows;
+        const ControlState* old =
+            sameControls && before->controls[i].id == control.id ? &before->controls[i] : nullptr;
+        if (old != nullptr && old->rowsVersion == version) {
+            if (&saved != old) saved.rowBlocks = old->rowBlocks;
         } else {
-            saved.rows = packedRows(control.rows);
+            saveRows(saved, control.rows, old,
+                     old != nullptr ? window.rowsChangedFrom(control.id, old->rowsVersion) : 0);
         }
         saved.rowsVersion = version;
         saved.id = control.id;
@@ -163,9 +209,9 @@ void takeTyping(Snapshot& snapshot, const ControlModel& window) {
 // student made: its notification does not run, the snapshot holds what it wrote.
 void restore(const Snapshot& snapshot, TessaroState& state) {
     restoreSheet(snapshot.sheet, state);
-    state.schemaCollection = snapshot.schemaCollection;
-    state.theoremCollection = snapshot.theoremCollection;
-    state.game = snapshot.game;
+    state.schemaCollection = *snapshot.schemaCollection;
+    state.theoremCollection = *snapshot.theoremCollection;
+    state.game = *snapshot.game;
     state.instantiation = snapshot.instantiation;
     ControlModel& window = state.window;
     for (const ControlState& saved : snapshot.controls) {
@@ -175,7 +221,7 @@ void restore(const Snapshot& snapshot, TessaroState& state) {
         window.show(id, saved.visible);
         window.enable(id, saved.enabled);
         window.setChecked(id, saved.checked);
-        if (window.rowsVersion(id) != saved.rowsVersion) window.setRows(id, savedRows(saved.rows));
+        if (window.rowsVersion(id) != saved.rowsVersion) window.setRows(id, savedRows(saved));
         window.selectRow(id, saved.selectedRow);
     }
     window.setFocus(snapshot.focus, snapshot.focusSelectsAll);
@@ -272,8 +318,19 @@ void UndoHistory::moveTo(TessaroState& state, int step) {
 // the saved work.
 void UndoHistory::noteSavedWork(const TessaroState& state, bool stepped) {
     if (!state.proofUnsaved && (stepped || proofUnsavedBefore_)) savedProof_ = proofText(state);
-    if (!state.collectionsUnsaved && (stepped || collectionsUnsavedBefore_))
+    if (!state.collectionsUnsaved &&
+        ((stepped && !collectionsAsBefore()) || collectionsUnsavedBefore_))
         savedCollections_ = collectionsText(state);
+}
+
+// The new step holds the collections and the game of the step before: a step that leaves them
+// as they were saved leaves their saved text as it was.
+bool UndoHistory::collectionsAsBefore() {
+    if (position_ == 0) return false;
+    const Snapshot& now = at(position_);
+    const Snapshot& before = at(position_ - 1);
+    return now.schemaCollection == before.schemaCollection &&
+           now.theoremCollection == before.theoremCollection && now.game == before.game;
 }
 
 void UndoHistory::showButtons(TessaroState& state) const {

@@ -28,30 +28,36 @@ struct TessaroState;
 
 inline constexpr int UndoSteps = 100;  // the steps that can be undone; the oldest goes first
 
-// A control as a snapshot holds it. The rows of a list stand in one text, each behind its
-// length, so that a list of a hundred rows is one block of memory and not a hundred; a step
-// whose command left the rows alone shares that text with the step before.
+// A control as a snapshot holds it. The rows of a list stand in blocks of RowsPerBlock rows,
+// each row behind its length, so that a list of a hundred rows is a few blocks of memory and
+// not a hundred; a step shares the blocks its command left alone with the step before.
 struct ControlState {
+    static constexpr int RowsPerBlock = 16;
+
     int id = 0;
     std::u16string text;
     bool visible = true;
     bool enabled = true;
     bool checked = false;
     int selectedRow = -1;
-    std::uint64_t rowsVersion = 0;               // the model's version of the rows held
-    std::shared_ptr<const std::u16string> rows;  // per row: its length in two units, high then
-                                                 // low, then the row; null: no rows
+    std::uint64_t rowsVersion = 0;  // the model's version of the rows held
+    // per row: its length in two units, high then low, then the row
+    std::vector<std::shared_ptr<const std::u16string>> rowBlocks;
 };
 
 // The proof sheet as a snapshot holds it: the entered lines in shared, unchanging storage, so
 // that a step shares every line its command did not touch with the step before, and their
-// availability apart, which a closing line changes above it.
+// availability apart, which a closing line changes above it. The lines stand in blocks of
+// LinesPerBlock, and a step shares the blocks before its first changed line whole.
 struct SheetState {
+    static constexpr int LinesPerBlock = 16;
+    using LineBlock = std::vector<std::shared_ptr<const ProofLine>>;
+
     std::uint64_t revision = 0;
     int lineCount = 0;
     std::bitset<MaxLines> available;
-    std::shared_ptr<const std::vector<std::shared_ptr<const ProofLine>>> lines;  // entered
-    ProofLine underEntry;  // the row under entry, if any
+    std::vector<std::shared_ptr<const LineBlock>> lineBlocks;  // the entered lines
+    ProofLine underEntry;                                      // the row under entry, if any
 };
 
 // The work and the window at one moment. The comment counters and the last hint's plan stay
@@ -59,9 +65,10 @@ struct SheetState {
 // before it is followed.
 struct Snapshot {
     SheetState sheet;
-    FormulaCollection schemaCollection;
-    FormulaCollection theoremCollection;
-    GameState game;
+    // Shared with the step before while they are alike: most steps leave them alone.
+    std::shared_ptr<const FormulaCollection> schemaCollection;
+    std::shared_ptr<const FormulaCollection> theoremCollection;
+    std::shared_ptr<const GameState> game;
     InstantiationState instantiation;
     std::vector<ControlState> controls;  // in the model's order
     int focus = 0;
@@ -92,6 +99,7 @@ class UndoHistory {
     void push(TessaroState& state);
     void moveTo(TessaroState& state, int step);
     void noteSavedWork(const TessaroState& state, bool stepped);
+    bool collectionsAsBefore();
     void showButtons(TessaroState& state) const;
 
     // The ring of snapshots: a slot once filled is kept and overwritten, so a snapshot after

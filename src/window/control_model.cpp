@@ -101,8 +101,16 @@ const Control NoControl{};
 }  // namespace
 
 ControlModel::ControlModel() {
+    const auto [lowest, highest] = std::minmax_element(
+        std::begin(Designs), std::end(Designs),
+        [](const ControlDesign& a, const ControlDesign& b) { return a.id < b.id; });
+    firstId_ = lowest->id;
+    slotOfId_.assign(static_cast<std::size_t>(highest->id - firstId_ + 1), -1);
+    entries_.reserve(std::size(Designs));
     for (const ControlDesign& design : Designs) {
-        Entry& entry = controls_[design.id];
+        slotOfId_[static_cast<std::size_t>(design.id - firstId_)] =
+            static_cast<int>(entries_.size());
+        Entry& entry = entries_.emplace_back();
         Control& control = entry.control;
         control.id = design.id;
         control.kind = design.kind;
@@ -114,37 +122,48 @@ ControlModel::ControlModel() {
         // The front end has shown nothing yet: everything is new to it.
         ControlChange& change = changeOf(design.id);
         change.text = change.visible = change.enabled = change.checked = change.selection =
-            change.tooltip = change.bars = change.completions = true;
+            change.tooltip = change.bars = change.completions = change.placeholder = true;
         change.rowsFrom = 0;
         change.barsFrom = 0;
     }
     focus_ = order_.front();
 }
 
-bool ControlModel::has(int id) const { return controls_.count(id) != 0; }
+// Looked up through a table by id, not a search: commands ask for controls all the time.
+const ControlModel::Entry* ControlModel::find(int id) const {
+    const auto slot = static_cast<std::size_t>(id - firstId_);
+    if (id < firstId_ || slot >= slotOfId_.size() || slotOfId_[slot] < 0) return nullptr;
+    return &entries_[static_cast<std::size_t>(slotOfId_[slot])];
+}
+
+ControlModel::Entry* ControlModel::find(int id) {
+    return const_cast<Entry*>(static_cast<const ControlModel*>(this)->find(id));
+}
+
+bool ControlModel::has(int id) const { return find(id) != nullptr; }
 
 const Control& ControlModel::control(int id) const {
-    const auto found = controls_.find(id);
-    assert(found != controls_.end() && "no control has this id");
-    return found != controls_.end() ? found->second.control : NoControl;
+    const Entry* found = find(id);
+    assert(found != nullptr && "no control has this id");
+    return found != nullptr ? found->control : NoControl;
 }
 
 // An unknown id gets a fresh control each time, so nothing written to one is read back.
 Control& ControlModel::at(int id) {
-    const auto found = controls_.find(id);
-    assert(found != controls_.end() && "no control has this id");
-    if (found != controls_.end()) return found->second.control;
+    Entry* found = find(id);
+    assert(found != nullptr && "no control has this id");
+    if (found != nullptr) return found->control;
     unshown_ = Control{};
     return unshown_;
 }
 
 ControlChange& ControlModel::changeOf(int id) {
-    const auto found = controls_.find(id);
-    if (found == controls_.end()) {
+    Entry* found = find(id);
+    if (found == nullptr) {
         unshownChange_ = ControlChange{};
         return unshownChange_;
     }
-    Entry& entry = found->second;
+    Entry& entry = *found;
     if (!entry.waiting) {
         entry.waiting = true;
         entry.change.id = id;
@@ -153,22 +172,41 @@ ControlChange& ControlModel::changeOf(int id) {
     return entry.change;
 }
 
-ControlChange& ControlModel::rowsChange(int id) {
-    const auto found = controls_.find(id);
-    if (found != controls_.end()) found->second.rowsVersion = ++rowVersions_;
+ControlChange& ControlModel::rowsChange(int id, int firstRow) {
+    if (Entry* found = find(id)) {
+        Entry& entry = *found;
+        const std::uint64_t before = entry.rowsVersion;
+        entry.rowsVersion = ++rowVersions_;
+        entry.rowEdits[entry.rowEditCount++ % RowEditsKept] = {before, entry.rowsVersion, firstRow};
+    }
     return changeOf(id);
 }
 
+int ControlModel::rowsChangedFrom(int id, std::uint64_t version) const {
+    const Entry* found = find(id);
+    if (found == nullptr) return 0;
+    const Entry& entry = *found;
+    if (entry.rowsVersion == version) return static_cast<int>(entry.control.rows.size());
+    int first = static_cast<int>(entry.control.rows.size());
+    const int kept = std::min(entry.rowEditCount, RowEditsKept);
+    for (int back = 1; back <= kept; ++back) {
+        const RowEdit& edit = entry.rowEdits[(entry.rowEditCount - back) % RowEditsKept];
+        first = std::min(first, edit.firstRow);
+        if (edit.before == version) return first;
+    }
+    return 0;
+}
+
 std::uint64_t ControlModel::rowsVersion(int id) const {
-    const auto found = controls_.find(id);
-    return found != controls_.end() ? found->second.rowsVersion : 0;
+    const Entry* found = find(id);
+    return found != nullptr ? found->rowsVersion : 0;
 }
 
 std::vector<ControlChange> ControlModel::takeChanges() {
     std::vector<ControlChange> changes;
     changes.reserve(changed_.size());
     for (int id : changed_) {
-        Entry& entry = controls_.at(id);
+        Entry& entry = *find(id);
         ControlChange& change = entry.change;
         // Rows replaced and then cut off or replaced again from an earlier row on are new rows.
         std::erase_if(change.replacedRows, [&](int row) { return row >= change.rowsFrom; });
@@ -234,7 +272,7 @@ void ControlModel::clearList(int id) {
 
 void ControlModel::appendRow(int id, std::u16string_view row) {
     Control& control = at(id);
-    ControlChange& change = rowsChange(id);
+    ControlChange& change = rowsChange(id, static_cast<int>(control.rows.size()));
     change.rowsFrom = std::min(change.rowsFrom, static_cast<int>(control.rows.size()));
     control.rows.emplace_back(row);
 }
@@ -244,7 +282,7 @@ void ControlModel::setRow(int id, int row, std::u16string_view text) {
     if (row < 0 || row >= static_cast<int>(control.rows.size()) || control.rows[row] == text)
         return;
     control.rows[row].assign(text);
-    ControlChange& change = rowsChange(id);
+    ControlChange& change = rowsChange(id, row);
     if (row < change.rowsFrom &&
         !std::binary_search(change.replacedRows.begin(), change.replacedRows.end(), row))
         change.replacedRows.insert(
@@ -256,7 +294,7 @@ void ControlModel::truncateRows(int id, int count) {
     count = std::max(count, 0);
     if (count >= static_cast<int>(control.rows.size())) return;
     control.rows.resize(static_cast<std::size_t>(count));
-    ControlChange& change = rowsChange(id);
+    ControlChange& change = rowsChange(id, count);
     change.rowsFrom = std::min(change.rowsFrom, count);
     if (control.selectedRow >= count) selectRow(id, -1);
 }
@@ -275,20 +313,26 @@ namespace {
 
 // The first row beside which the bars may look different: a bar that only grew or ended
 // changes from its old or new last row on, any other from its first.
+// The bars the two lists begin with alike are the same bars in both and are passed over: a
+// command that changed the last rows compares only the last few bars.
 int firstChangedBarRow(const std::vector<RowBar>& before, const std::vector<RowBar>& after) {
+    const auto [beforeRest, afterRest] =
+        std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+    using Bars = std::vector<RowBar>::const_iterator;
     int first = ControlChange::None;
-    const auto note = [&](const std::vector<RowBar>& these, const std::vector<RowBar>& others) {
-        for (const RowBar& bar : these) {
-            if (std::find(others.begin(), others.end(), bar) != others.end()) continue;
-            const auto same = std::find_if(others.begin(), others.end(), [&](const RowBar& other) {
+    const auto note = [&](Bars these, Bars theseEnd, Bars others, Bars othersEnd) {
+        for (; these != theseEnd; ++these) {
+            const RowBar& bar = *these;
+            if (std::find(others, othersEnd, bar) != othersEnd) continue;
+            const auto same = std::find_if(others, othersEnd, [&](const RowBar& other) {
                 return other.firstRow == bar.firstRow && other.depth == bar.depth;
             });
             first = std::min(
-                first, same != others.end() ? std::min(bar.lastRow, same->lastRow) : bar.firstRow);
+                first, same != othersEnd ? std::min(bar.lastRow, same->lastRow) : bar.firstRow);
         }
     };
-    note(before, after);
-    note(after, before);
+    note(beforeRest, before.end(), afterRest, after.end());
+    note(afterRest, after.end(), beforeRest, before.end());
     return first;
 }
 
@@ -337,7 +381,7 @@ std::u16string ControlModel::selectedRowText(int id) const {
 void ControlModel::deleteRow(int id, int row) {
     Control& control = at(id);
     if (row < 0 || row >= static_cast<int>(control.rows.size())) return;
-    ControlChange& change = rowsChange(id);
+    ControlChange& change = rowsChange(id, row);
     change.rowsFrom = std::min(change.rowsFrom, row);
     control.rows.erase(control.rows.begin() + row);
     if (control.selectedRow == row)

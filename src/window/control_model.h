@@ -4,9 +4,10 @@
 // Commands read and write only this; the Qt dialog mirrors it onto real widgets.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <limits>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,9 @@ class ControlModel {
     const std::vector<std::u16string>& rows(int id) const;
     // Changes whenever the rows change, to a number no rows of this model had before.
     std::uint64_t rowsVersion(int id) const;
+    // The first row that may differ between the rows of that version and the rows now; 0 when
+    // the model no longer knows (only the last few changes of each list are remembered).
+    int rowsChangedFrom(int id, std::uint64_t version) const;
     void setRowBars(int id, std::vector<RowBar> bars);
     void setCompletions(int id, std::vector<Completion> completions);
     int selectedRow(int id) const;                 // -1 when none
@@ -131,16 +135,30 @@ class ControlModel {
     bool hasChanges() const { return !changed_.empty(); }
 
   private:
+    // One change of a list's rows: from which version to which, and the first row it touched.
+    struct RowEdit {
+        std::uint64_t before = 0;
+        std::uint64_t after = 0;
+        int firstRow = 0;
+    };
+    static constexpr int RowEditsKept = 8;
     struct Entry {
         Control control;
         ControlChange change;
         bool waiting = false;  // in changed_
         std::uint64_t rowsVersion = 0;
+        std::array<RowEdit, RowEditsKept> rowEdits{};  // a ring, the newest at rowEditCount - 1
+        int rowEditCount = 0;                          // ever made
     };
-    ControlChange& rowsChange(int id);  // changeOf, and the rows get a new version
+    // changeOf, and the rows, changed from firstRow on, get a new version
+    ControlChange& rowsChange(int id, int firstRow);
     Control& at(int id);
     ControlChange& changeOf(int id);  // listed as changed
-    std::map<int, Entry> controls_;
+    const Entry* find(int id) const;  // null: no control has this id
+    Entry* find(int id);
+    std::vector<Entry> entries_;  // in the order of order_
+    std::vector<int> slotOfId_;   // id - firstId_ -> index into entries_, -1: none
+    int firstId_ = 0;
     std::vector<int> changed_;
     std::uint64_t rowVersions_ = 0;
     std::vector<int> order_;

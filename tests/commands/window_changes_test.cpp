@@ -39,8 +39,8 @@ class Mirror {
             if (change.enabled) shown.enabled = now.enabled;
             if (change.checked) shown.checked = now.checked;
             if (change.tooltip) shown.tooltip = now.tooltip;
-            if (change.completions) shown.completions = now.completions;
             if (change.placeholder) shown.placeholder = now.placeholder;
+            if (change.completions) shown.completions = now.completions;
             if (change.bars) shown.rowBars = now.rowBars;
             if (change.selection) shown.selectedRow = now.selectedRow;
             for (int row : change.replacedRows) {
@@ -69,11 +69,11 @@ class Mirror {
             EXPECT_EQ(shown.enabled, model.enabled) << id << " after " << after;
             EXPECT_EQ(shown.checked, model.checked) << id << " after " << after;
             EXPECT_EQ(shown.tooltip, model.tooltip) << id << " after " << after;
+            EXPECT_EQ(shown.placeholder, model.placeholder) << id << " after " << after;
             EXPECT_EQ(shown.rows, model.rows) << id << " after " << after;
             EXPECT_EQ(shown.selectedRow, model.selectedRow) << id << " after " << after;
             EXPECT_EQ(shown.rowBars, model.rowBars) << id << " after " << after;
             EXPECT_EQ(shown.completions, model.completions) << id << " after " << after;
-            EXPECT_EQ(shown.placeholder, model.placeholder) << id << " after " << after;
         }
     }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "window/control_ids.h"
@@ -47,8 +48,6 @@ TEST(control_model, lists_keep_the_selection_on_delete) {
     EXPECT_EQ(window.rows(ids::LevelList), std::vector<std::u16string>{u"Über"});
 }
 
-// An id no control has (1044 lies in the gap of the numbering) fails its assert. Where asserts
-// are off, as in a release build, it reads as an empty control and changes nothing the window has.
 // A front end takes what changed once per event: the first time the whole window, then only
 // the controls that changed, and of a list only the rows that changed.
 TEST(control_model, changes_name_only_what_changed_since_the_front_end_took_them) {
@@ -109,6 +108,32 @@ TEST(control_model, bars_change_from_the_first_row_whose_bars_look_different) {
     EXPECT_EQ(changes[0].barsFrom, 6);
 }
 
+// The undo history asks from which row on a list changed since the version it holds: the
+// first row any change since touched, or 0 once the model no longer remembers that far back.
+TEST(control_model, rows_changed_from_the_first_row_touched_since_a_version) {
+    ControlModel window;
+    for (const char16_t* row : {u"0", u"1", u"2", u"3"}) window.appendRow(ids::NumberList, row);
+    const std::uint64_t four = window.rowsVersion(ids::NumberList);
+    EXPECT_EQ(window.rowsChangedFrom(ids::NumberList, four), 4);  // nothing since
+
+    window.appendRow(ids::NumberList, u"4");
+    EXPECT_NE(window.rowsVersion(ids::NumberList), four);
+    EXPECT_EQ(window.rowsChangedFrom(ids::NumberList, four), 4);
+    window.setRow(ids::NumberList, 2, u"2 neu");
+    EXPECT_EQ(window.rowsChangedFrom(ids::NumberList, four), 2);
+    const std::uint64_t replaced = window.rowsVersion(ids::NumberList);
+    window.deleteRow(ids::NumberList, 3);
+    window.truncateRows(ids::NumberList, 1);
+    EXPECT_EQ(window.rowsChangedFrom(ids::NumberList, replaced), 1);
+    window.appendRow(ids::FormulaList, u"other list");  // no change of this one
+    EXPECT_EQ(window.rowsChangedFrom(ids::NumberList, replaced), 1);
+
+    for (int i = 0; i < 20; ++i) window.appendRow(ids::NumberList, u"row");
+    EXPECT_EQ(window.rowsChangedFrom(ids::NumberList, replaced), 0);  // too long ago
+}
+
+// An id no control has (1044 lies in the gap of the numbering) fails its assert. Where asserts
+// are off, as in a release build, it reads as an empty control and changes nothing the window has.
 TEST(control_model_DeathTest, unknown_id_stops_a_debug_build_and_harms_nothing_in_release) {
     constexpr int Unknown = 1044;
     ControlModel window;
