@@ -232,7 +232,11 @@ void closeExerciseSheet(TessaroState& state) {
 }
 
 void followExerciseWork(TessaroState& state) {
-    if (!state.exercise) return;
+    if (!state.exercise) {
+        // The game's formulas would replace a task's lines: no sheet opens in game mode.
+        state.window.show(ids::OpenSheetButton, !state.window.isChecked(ids::GameMode));
+        return;
+    }
     ExerciseWork& work = *state.exercise;
     work.progress[work.shown] = progressOn(state.sheet, work.sheet.tasks[work.shown]);
     showTaskList(state);

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "commands/command_texts.h"
 #include "qt/scope_bars.h"
@@ -64,6 +65,28 @@ class SidePanel : public QWidget {
     bool hasHeightForWidth() const override { return false; }
     QSize sizeHint() const override { return minimumSizeHint(); }
     int heightForWidth(int) const override { return minimumSizeHint().height(); }
+};
+
+// A frame shows while one of its controls shows: in game mode, with no sheet open, the sheet's
+// frame has nothing to show and leaves its room to the others.
+class FrameFollowsControls : public QObject {
+  public:
+    FrameFollowsControls(QWidget* frame, std::vector<QWidget*> controls)
+        : QObject(frame), frame_(frame), controls_(std::move(controls)) {
+        for (QWidget* control : controls_) control->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            frame_->setVisible(std::any_of(controls_.begin(), controls_.end(),
+                                           [this](QWidget* c) { return c->isVisibleTo(frame_); }));
+        return false;
+    }
+
+  private:
+    QWidget* frame_;
+    std::vector<QWidget*> controls_;
 };
 
 QString caption(std::string_view name) {
@@ -387,6 +410,7 @@ QWidget* Layout::createSheetBox() {
     title->setFont(bold);
     title->setWordWrap(true);
     static_cast<QLabel*>(control(ids::TaskHint))->setWordWrap(true);
+    new FrameFollowsControls(sheet, {control(ids::OpenSheetButton), control(ids::TaskList)});
     // Four tasks in view; a longer sheet scrolls inside its list.
     control(ids::TaskList)
         ->setMinimumHeight(4 * QFontMetrics(control(ids::TaskList)->font()).lineSpacing() + 8);

@@ -257,6 +257,7 @@ class PageTest(unittest.TestCase):
         captions = page.driver.execute_script(
             "return [...document.querySelectorAll('[data-caption]')].map(el => el.textContent)")
         self.assertEqual(captions, ["Satz:", "Performator:", "Kommentar:", "Regel:", "Anwzeilen:",
+                                    "Übungsblatt:",
                                     "Theoremsammlung:", "Optionen:", "Einstellungen:", "Tessaro"])
         self.assertEqual(page.element(1004).get_attribute("maxlength"), "6")
         self.assertEqual(page.driver.execute_script(
