@@ -68,7 +68,7 @@ class SidePanel : public QWidget {
 };
 
 // A frame shows while one of its controls shows: in game mode, with no sheet open, the sheet's
-// frame has nothing to show and leaves its room to the others.
+// frame has nothing to show. It keeps its room, so that nothing moves when game mode switches.
 class FrameFollowsControls : public QObject {
   public:
     FrameFollowsControls(QWidget* frame, std::vector<QWidget*> controls)
@@ -411,6 +411,9 @@ QWidget* Layout::createSheetBox() {
     title->setWordWrap(true);
     static_cast<QLabel*>(control(ids::TaskHint))->setWordWrap(true);
     new FrameFollowsControls(sheet, {control(ids::OpenSheetButton), control(ids::TaskList)});
+    QSizePolicy kept = sheet->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    sheet->setSizePolicy(kept);
     // Four tasks in view; a longer sheet scrolls inside its list.
     control(ids::TaskList)
         ->setMinimumHeight(4 * QFontMetrics(control(ids::TaskList)->font()).lineSpacing() + 8);

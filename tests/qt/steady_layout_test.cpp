@@ -69,8 +69,9 @@ void SteadyLayoutTest::nothing_moves_when_texts_fill_and_game_mode_switches() {
     QTest::qWait(50);  // the layout's own pass
 
     const QMap<int, QRect> after = placesOfShownControls();
+    QVERIFY(!after.contains(ids::OpenSheetButton));  // no sheet opens in game mode: it hides
     for (auto place = before.begin(); place != before.end(); ++place)
-        QVERIFY2(after.value(place.key()) == place.value(),
+        QVERIFY2(place.key() == ids::OpenSheetButton || after.value(place.key()) == place.value(),
                  qPrintable(QStringLiteral("control %1 moved").arg(place.key())));
     QCOMPARE(window_->size(), size);
     auto* message = widget<QLabel>(ids::Message);
