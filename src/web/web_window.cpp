@@ -10,6 +10,7 @@
 #include "commands/hint_search.h"
 #include "commands/recovery.h"
 #include "commands/settings.h"
+#include "text/codepage.h"
 #include "web/json_text.h"
 #include "window/control_ids.h"
 #include "window/control_keys.h"
@@ -112,7 +113,10 @@ std::string fileContents(const std::filesystem::path& path) {
 
 }  // namespace
 
-WebWindow::WebWindow() { state_.fileDialogs = &dialogs_; }
+WebWindow::WebWindow() {
+    state_.fileDialogs = &dialogs_;
+    state_.sheetShelf = &shelf_;
+}
 
 std::string WebWindow::restore(std::string_view settings, std::string_view recovery) {
     std::error_code error;
@@ -213,6 +217,13 @@ std::string WebWindow::update() {
         if (i > 0) json += ',';
         json += "{\"path\":" + jsonString(std::string_view(downloads[i].path.string())) +
                 ",\"name\":" + jsonString(downloads[i].name) + "}";
+    }
+
+    json += "],\"shelf\":[";
+    for (const auto& [key, work] : shelf_.takeEntriesToStore()) {
+        if (json.back() != '[') json += ',';
+        json += "{\"key\":" + jsonString(std::string_view(key)) +
+                ",\"text\":" + jsonString(utf8ToUtf16(work)) + "}";
     }
     return json + "]}";
 }
