@@ -39,10 +39,12 @@ constexpr int NarrowBelow = 1000;
 constexpr QSize PreferredSize(1100, 800);
 
 // The file and export buttons, in reading order: two to a row, or one where the panel is narrow.
-constexpr int OptionButtons[] = {ids::SaveDerivationButton, ids::LoadDerivationButton,
-                                 ids::SaveListButton,       ids::LoadListButton,
-                                 ids::CopyProofButton,      ids::LatexExportButton,
-                                 ids::PrintButton,          ids::PdfExportButton};
+// "Übungsblatt öffnen" is one of them: a frame of its own would push the settings below the
+// panel's fold on a laptop.
+constexpr int OptionButtons[] = {
+    ids::SaveDerivationButton, ids::LoadDerivationButton, ids::SaveListButton,
+    ids::LoadListButton,       ids::CopyProofButton,      ids::LatexExportButton,
+    ids::PrintButton,          ids::PdfExportButton,      ids::OpenSheetButton};
 
 // A focused button wears a ring in the highlight colour; border and padding together stay as
 // wide in every state, so that nothing moves when the focus comes or goes.
@@ -67,8 +69,8 @@ class SidePanel : public QWidget {
     int heightForWidth(int) const override { return minimumSizeHint().height(); }
 };
 
-// A frame shows while one of its controls shows: in game mode, with no sheet open, the sheet's
-// frame has nothing to show. It keeps its room, so that nothing moves when game mode switches.
+// A frame shows while one of its controls shows: with no sheet open, the sheet's frame has
+// nothing to show.
 class FrameFollowsControls : public QObject {
   public:
     FrameFollowsControls(QWidget* frame, std::vector<QWidget*> controls)
@@ -170,10 +172,11 @@ void Layout::styleControls() {
     control(ids::RuleList)->setFixedWidth(110);
     control(ids::CollectSchemaButton)->setFixedWidth(CollectButtonWidth);
     control(ids::CollectTheoremButton)->setFixedWidth(CollectButtonWidth);
-    for (int id : {ids::SaveDerivationButton, ids::LoadDerivationButton, ids::SaveListButton,
-                   ids::LoadListButton, ids::CopyProofButton, ids::LatexExportButton,
-                   ids::PrintButton, ids::PdfExportButton})
-        control(id)->setFixedWidth(OptionButtonWidth);
+    for (int id : OptionButtons) control(id)->setFixedWidth(OptionButtonWidth);
+    // Game mode hides "Übungsblatt öffnen"; its room stays, so that nothing moves.
+    QSizePolicy keptRoom = control(ids::OpenSheetButton)->sizePolicy();
+    keptRoom.setRetainSizeWhenHidden(true);
+    control(ids::OpenSheetButton)->setSizePolicy(keptRoom);
     // A button whose caption wraps keeps the height of its design caption, the longest it
     // shows, so that a shorter one (game mode's) moves nothing; the style's own hint leaves no
     // room around a second line.
@@ -392,16 +395,15 @@ QWidget* Layout::createSidePanel() {
 QWidget* Layout::createSheetBox() {
     auto* sheet = new QGroupBox(caption("sheet"));
     auto* grid = new QGridLayout(sheet);
-    grid->addWidget(control(ids::OpenSheetButton), 0, 0, 1, 2);
-    grid->addWidget(control(ids::SheetTitle), 1, 0, 1, 2);
-    grid->addWidget(control(ids::TaskList), 2, 0, 1, 2);
-    grid->addWidget(control(ids::TaskHint), 3, 0, 1, 2);
-    grid->addWidget(control(ids::StudentNameCaption), 4, 0);
-    grid->addWidget(control(ids::StudentName), 4, 1);
-    grid->addWidget(control(ids::StudentNumberCaption), 5, 0);
-    grid->addWidget(control(ids::StudentNumber), 5, 1);
-    grid->addWidget(control(ids::SaveSubmissionButton), 6, 0, 1, 2);
-    grid->addWidget(control(ids::CloseSheetButton), 7, 0, 1, 2);
+    grid->addWidget(control(ids::SheetTitle), 0, 0, 1, 2);
+    grid->addWidget(control(ids::TaskList), 1, 0, 1, 2);
+    grid->addWidget(control(ids::TaskHint), 2, 0, 1, 2);
+    grid->addWidget(control(ids::StudentNameCaption), 3, 0);
+    grid->addWidget(control(ids::StudentName), 3, 1);
+    grid->addWidget(control(ids::StudentNumberCaption), 4, 0);
+    grid->addWidget(control(ids::StudentNumber), 4, 1);
+    grid->addWidget(control(ids::SaveSubmissionButton), 5, 0, 1, 2);
+    grid->addWidget(control(ids::CloseSheetButton), 6, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
     auto* title = static_cast<QLabel*>(control(ids::SheetTitle));
@@ -410,10 +412,7 @@ QWidget* Layout::createSheetBox() {
     title->setFont(bold);
     title->setWordWrap(true);
     static_cast<QLabel*>(control(ids::TaskHint))->setWordWrap(true);
-    new FrameFollowsControls(sheet, {control(ids::OpenSheetButton), control(ids::TaskList)});
-    QSizePolicy kept = sheet->sizePolicy();
-    kept.setRetainSizeWhenHidden(true);
-    sheet->setSizePolicy(kept);
+    new FrameFollowsControls(sheet, {control(ids::TaskList)});
     // Four tasks in view; a longer sheet scrolls inside its list.
     control(ids::TaskList)
         ->setMinimumHeight(4 * QFontMetrics(control(ids::TaskList)->font()).lineSpacing() + 8);
