@@ -10,7 +10,7 @@ import tempfile
 
 from browser import ROOT, Browser, Site
 from page_test import (COLLECT_SCHEMA, DESKTOP, ENTER, LINE_READY, PHONE, TASK_LIST, TIPP,
-                       long_proof_file, open_sheet_address, solve_task_3)
+                       long_proof_file, open_sheet_address, solve_task_3, tap_line)
 
 DOCS = os.path.join(ROOT, "docs")
 
@@ -62,7 +62,7 @@ def main():
             open_sheet_address(page, "blaetter/blatt3.txt")
             if phone:  # the sheet's frame is behind the disclosure
                 page.driver.execute_script(more, True)
-            solve_task_3(page)
+            solve_task_3(page, enter_line=tap_line if phone else None)
             if phone:
                 page.driver.execute_script(
                     "document.querySelector('fieldset.sheet').scrollIntoView({block: 'start'})")

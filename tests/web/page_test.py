@@ -590,6 +590,20 @@ class LayoutTest(unittest.TestCase):
         # The long formulas wrap: their rows grow, in all three columns alike.
         self.assertGreater(max(heights[0] for *_, heights in rows), 40)
 
+    def test_a_phone_shows_the_sheet_s_frame_within_its_width_and_every_task_whole(self):
+        page = self.open(PHONE, phone=True)
+        open_sheet_address(page, "blaetter/blatt3.txt")
+        page.driver.execute_script("document.getElementById('more').open = true")
+        boxes = {box[0]: box for box in self.assert_fits(page, whole_height=False)}
+        for control in (TASK_LIST, SHEET_TITLE, STUDENT_NAME, STUDENT_NUMBER, SAVE_SUBMISSION):
+            self.assertIn(f"id{control}", boxes)
+        # A task's row wraps rather than hiding its end, and is large enough for a finger.
+        rows = page.driver.execute_script("""
+            return [...document.querySelectorAll('#id1071 li')].map((row) => [
+                row.scrollWidth <= row.clientWidth, row.getBoundingClientRect().height]);""")
+        self.assertEqual([fits for fits, _ in rows], [True, True, True])
+        self.assertGreaterEqual(min(height for _, height in rows), 44)
+
     def test_the_glyph_keys_type_letters_and_show_the_glyphs_in_use(self):
         page = self.open(PHONE, phone=True)
         captions = lambda: [page.text(id) for id in range(1057, 1066)]
@@ -699,12 +713,22 @@ def open_sheet_address(page, address):
     page.wait_ready()
 
 
-def solve_task_3(page, test=None):
-    """Picks task 3 of the example sheet and enters its proof."""
+def tap_line(page, performator, formula, rule, lines=()):
+    """Enters a line as on a phone: a tap into each field, then on "Enter"."""
+    for field, text in zip((1001, 1002, 1003, 1004, 1008, 1009),
+                           (performator, formula, rule, *map(str, lines))):
+        page.click(field)
+        page.ctrl("a")
+        page.keys(text)
+    page.click(ENTER)
+
+
+def solve_task_3(page, test=None, enter_line=None):
+    """Picks task 3 of the example sheet and enters its proof, by keyboard unless told."""
     page.element(TASK_LIST).find_elements(By.TAG_NAME, "li")[2].click()
     page.wait_for(lambda: page.rows(FORMULAS) == ["((A→B)→((B→C)→(A→C)))"], "task 3's line 0")
     for performator, formula, rule, cited in TASK_3_PROOF:
-        page.type_line(performator, formula, rule, cited)
+        (enter_line or Browser.type_line)(page, performator, formula, rule, cited)
         if test:
             test.assertFalse(page.shown(ERROR_LABEL), page.text(MESSAGE))
 
@@ -788,7 +812,8 @@ class SheetByAddressTest(unittest.TestCase):
         self.assertEqual(row, ["Erika Mustermann", "4711", submission, "0", "0", "1", "1"])
 
         # A name typed as a spreadsheet formula stays a text in the teacher's table.
-        formula = self.hand_in("=HYPERLINK(\"x\")", "4711", "Abgabe (1).txt")
+        os.remove(submission)
+        formula = self.hand_in("=HYPERLINK(\"x\")", "4711", "Abgabe.txt")
         _, row = self.grade(formula)
         self.assertEqual(row[0], "'=HYPERLINK(\"x\")")
         self.assertEqual(row[3:], ["0", "0", "1", "1"])
