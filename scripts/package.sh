@@ -7,7 +7,7 @@
 #   sudo apt install ./build-package/tessaro_*.deb
 #
 # dpkg-buildpackage builds inside the tree it is given, so it gets a copy: the files git keeps
-# and the new ones it would take, in build-package/, which git ignores. Without --with-tests
+# and the new ones it would take. Without --with-tests
 # the build leaves the tests out (DEB_BUILD_OPTIONS=nocheck), since scripts/test.sh runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,16 +30,22 @@ if [ -z "$version" ] || [ "$version" != "$packaged" ]; then
 fi
 
 out=$PWD/build-package
-tree=$out/tessaro-$version
-rm -rf "$tree" "$out"/tessaro_* "$out"/tessaro-dbgsym_*
-mkdir -p "$tree"
+# The copy is built at one path outside the clone: the compiler flags name the build's path
+# (dpkg's -ffile-prefix-map), so ccache finds a clone's objects only when every build uses the
+# same one. The .deb files go to build-package/.
+place=${XDG_CACHE_HOME:-$HOME/.cache}/tessaro/package-build
+tree=$place/tessaro-$version
+mkdir -p "$place"
+exec 9>"$place/.lock"
+flock 9  # one package build at a time uses the place
+rm -rf "$tree" "$place"/tessaro_* "$place"/tessaro-dbgsym_* "$out"/tessaro_* "$out"/tessaro-dbgsym_*
+mkdir -p "$tree" "$out"
 git ls-files -z --cached --others --exclude-standard |
   while IFS= read -r -d '' file; do
     if [ -f "$file" ]; then printf '%s\0' "$file"; fi  # not a file deleted but not yet committed
   done |
   tar --null --files-from=- -cf - | tar -xf - -C "$tree"
 
-# The copy always has the same path, so ccache finds the objects of the last package build.
 if command -v ccache >/dev/null 2>&1; then
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$tree
 fi
@@ -50,6 +56,7 @@ if ! $with_tests; then
 fi
 (cd "$tree" && dpkg-buildpackage "${options[@]}")
 rm -rf "$tree"
+mv "$place"/tessaro_* "$place"/tessaro-dbgsym_* "$out"/ 2>/dev/null || true
 
 deb=$out/tessaro_${version}_$(dpkg --print-architecture).deb
 test -f "$deb"

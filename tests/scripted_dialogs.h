@@ -1,6 +1,5 @@
 // File dialogs answered by the test: every question, save or open, gets the path set here, or
-// a cancellation when there is none, and every yes-no question the answer set here; each
-// question is noted.
+// a cancellation when there is none; each question is noted.
 #pragma once
 
 #include <filesystem>
@@ -24,13 +23,6 @@ class ScriptedDialogs : public FileDialogs {
     std::optional<std::filesystem::path> askOpenPath(const FileQuestion& question) override {
         asked.push_back(question);
         return answer;
-    }
-
-    bool yes = false;                   // the student's answer to every yes-no question
-    std::vector<std::u16string> yesNo;  // every yes-no question's text, oldest first
-    bool askYesNo(const YesNoQuestion& question) override {
-        yesNo.push_back(question.text);
-        return yes;
     }
 };
 

@@ -172,7 +172,7 @@ function mirror(update) {
   if (update.focus) moveFocus(update.focus);
   showGlyphKeys(JSON.parse(win.glyphKeyCaptions()));
   syncing = false;
-  persist();
+  persist(update.shelf);
   takeRequests(update);
   for (const notice of update.notices) showNotice(notice);
 }
@@ -503,17 +503,32 @@ function textToBytes(text) {
   return bytes;
 }
 
-function persist() {
+function persist(shelf) {
   if (!tabs.mayStore()) return;  // another tab writes: this one only shows its work
   const recovery = bytesToText(win.recoveryBytes());
   const settings = win.settingsText();
   try {
+    for (const entry of shelf) localStorage.setItem(entry.key, entry.text);
     if (recovery !== lastRecovery) localStorage.setItem(RecoveryKey, recovery);
     if (settings !== lastSettings) localStorage.setItem(SettingsKey, settings);
     lastRecovery = recovery;
     lastSettings = settings;
   } catch {
     // Storage full or switched off: the work stays in the page as long as it is open.
+  }
+}
+
+// The work on every exercise sheet the student has had open, an entry per sheet, into a window
+// before it restores the work.
+function restoreShelf(into) {
+  const prefix = core.sheetShelfPrefix();
+  try {
+    for (let i = 0; i < localStorage.length; ++i) {
+      const key = localStorage.key(i);
+      if (key.startsWith(prefix)) into.restoreShelfEntry(key, localStorage.getItem(key));
+    }
+  } catch {
+    // Storage switched off: the shelf keeps what this visit does.
   }
 }
 
@@ -690,6 +705,7 @@ function showNewest() {
   const recovery = localStorage.getItem(RecoveryKey) ?? '';
   win.delete();
   win = new core.WebWindow();
+  restoreShelf(win);
   win.restore(settings, textToBytes(recovery));
   lastRecovery = recovery;
   lastSettings = settings;
@@ -721,6 +737,7 @@ async function start() {
   tabs = new Tabs(core, showNewest);
   const settings = localStorage.getItem(SettingsKey) ?? '';
   const recovery = localStorage.getItem(RecoveryKey) ?? '';
+  restoreShelf(win);
   const keptAside = win.restore(settings, textToBytes(recovery));
   if (keptAside) {
     // The next change would overwrite the work that did not come back in full: it is kept aside.

@@ -143,9 +143,6 @@ inline const std::string& SheetInGameMode =
 inline const std::string& NameAndNumberMissing =
     "Trage vor der Abgabe deinen Namen und deine Matrikelnummer ein."_w1252;
 inline const std::string& SubmissionSaved = "Die Abgabe ist gespeichert."_w1252;
-inline const std::string& CloseSheetQuestion =
-    "Die Arbeit an diesem Übungsblatt ist seit der letzten Abgabe nicht gespeichert und geht "
-    "beim Schließen verloren. Trotzdem schließen?"_w1252;
 
 inline std::string lacksStartingLines(int task) {
     return "Sie beginnt nicht mit den Anfangszeilen von Aufgabe "_w1252 + std::to_string(task) +

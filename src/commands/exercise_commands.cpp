@@ -59,6 +59,12 @@ void showTaskList(TessaroState& state) {
     window.selectRow(ids::TaskList, work.shown);
 }
 
+void showTaskHint(TessaroState& state) {
+    const std::string& hint = state.exercise->sheet.hints[state.exercise->shown];
+    state.window.setText(ids::TaskHint, windows1252ToUtf16(hint));
+    state.window.show(ids::TaskHint, !hint.empty());
+}
+
 // The task's rows go on the sheet, checked against its own collection.
 void showTask(TessaroState& state, int task) {
     ExerciseWork& work = *state.exercise;
@@ -68,9 +74,7 @@ void showTask(TessaroState& state, int task) {
     DerivationRows& rows = work.taskRows[task];
     if (rows.empty()) rows = taskStartingLines(shown);
     showRows(state, rows);
-    const std::string& hint = work.sheet.hints[task];
-    state.window.setText(ids::TaskHint, windows1252ToUtf16(hint));
-    state.window.show(ids::TaskHint, !hint.empty());
+    showTaskHint(state);
     state.window.setFocus(ids::Performator);
     showTaskList(state);
 }
@@ -95,11 +99,30 @@ void startWork(TessaroState& state) {
     state.history.restart(state);
 }
 
-// Work not handed in goes only after the student said so.
-bool mayDropWork(TessaroState& state) {
-    if (!hasWorkNotHandedIn(state)) return true;
-    return state.fileDialogs->askYesNo(
-        {windows1252ToUtf16(command_texts::CloseSheetQuestion), false});
+// The work as the shelf keeps it, written again only when it changed.
+void shelveWork(TessaroState& state) {
+    ExerciseWork& work = *state.exercise;
+    const ExerciseWork::Shelved now{state.sheetRevision, work.shown,
+                                    state.window.text(ids::StudentName),
+                                    state.window.text(ids::StudentNumber)};
+    if (now == work.shelved) return;
+    state.sheetShelf->keep(work.fingerprint, submissionFileText(submissionOf(state)));
+    work.shelved = now;
+}
+
+// The sheet's work as the shelf kept it, if it kept any that fits the sheet; a task's rows
+// that do not begin with its starting lines start afresh.
+std::optional<Submission> keptWork(TessaroState& state, const ExerciseSheet& sheet,
+                                   const std::string& fingerprint) {
+    const std::optional<std::string> kept = state.sheetShelf->kept(fingerprint);
+    if (!kept) return std::nullopt;
+    FileReading<Submission> reading = parseSubmission(*kept);
+    Submission& work = reading.content;
+    if (!reading.ok() || work.fingerprint != fingerprint || work.tasks.size() != sheet.tasks.size())
+        return std::nullopt;
+    for (std::size_t task = 0; task < sheet.tasks.size(); ++task)
+        if (!beginsWithStartingLines(work.tasks[task], sheet.tasks[task])) work.tasks[task].clear();
+    return std::move(work);
 }
 
 // Every task's progress, read off its rows as the window would check them, in task order:
@@ -136,20 +159,35 @@ bool openExerciseSheetFile(TessaroState& state, const std::filesystem::path& pat
         state.notices.push_back(file_texts::sheetOpenNotice(path, reading.problem));
         return false;
     }
-    if (!mayDropWork(state)) return false;
+    ExerciseSheet& sheet = reading.content;
+    sheet.hints.resize(sheet.tasks.size());
+    std::string fingerprint = sheetFingerprint(sheet);
+    if (state.exercise && state.exercise->fingerprint == fingerprint) {
+        // The sheet in work, opened again (a reload of the page's link): its work stays, and
+        // a hint the teacher has corrected since shows.
+        state.exercise->sheet.hints = std::move(sheet.hints);
+        showTaskHint(state);
+        return true;
+    }
+    if (state.exercise) shelveWork(state);
 
     ExerciseWork work;
-    work.fingerprint = sheetFingerprint(reading.content);
-    work.sheet = std::move(reading.content);
-    const std::size_t tasks = work.sheet.tasks.size();
-    work.taskRows.resize(tasks);
+    const std::size_t tasks = sheet.tasks.size();
+    const std::optional<Submission> kept = keptWork(state, sheet, fingerprint);
+    work.taskRows = kept ? kept->tasks : std::vector<DerivationRows>(tasks);
     work.progress.assign(tasks, TaskProgress::Open);
-    work.sheet.hints.resize(tasks);
+    work.sheet = std::move(sheet);
+    work.fingerprint = std::move(fingerprint);
+    followAllTasks(work);
     state.exercise = std::move(work);
 
     ControlModel& window = state.window;
     showSheetControls(window, true);
     window.setText(ids::SheetTitle, windows1252ToUtf16(state.exercise->sheet.title));
+    if (kept && !kept->name.empty())
+        window.setText(ids::StudentName, windows1252ToUtf16(kept->name));
+    if (kept && !kept->number.empty())
+        window.setText(ids::StudentNumber, windows1252ToUtf16(kept->number));
     showTask(state, 0);
     startWork(state);
     return true;
@@ -166,7 +204,6 @@ class GivenSheet : public FileDialogs {
         return window_.askSavePath(question);
     }
     std::optional<std::filesystem::path> askOpenPath(const FileQuestion&) override { return path_; }
-    bool askYesNo(const YesNoQuestion& question) override { return window_.askYesNo(question); }
 
   private:
     std::filesystem::path path_;
@@ -208,20 +245,18 @@ void saveSubmission(TessaroState& state) {
     question.proposedName = windows1252ToUtf16(command_texts::ProposedSubmissionName);
     const auto path = state.fileDialogs->askSavePath(question);
     if (!path) return;
-    std::string text = submissionFileText(submissionOf(state));
-    const std::string problem = replaceFileContents(*path, text);
+    const std::string problem = replaceFileContents(*path, submissionFileText(submissionOf(state)));
     if (!problem.empty()) {
         state.notices.push_back(file_texts::submissionSaveNotice(*path, problem));
         return;
     }
     rememberFile(state, FileKind::Submission, *path);
-    state.exercise->handedIn = std::move(text);
-    state.proofUnsaved = false;  // the task's lines are in the submission
     window.setText(ids::Message, windows1252ToUtf16(command_texts::SubmissionSaved));
 }
 
 void closeExerciseSheet(TessaroState& state) {
-    if (!state.exercise || !mayDropWork(state)) return;
+    if (!state.exercise) return;
+    shelveWork(state);  // for when the sheet is opened again
     state.exercise.reset();
     ControlModel& window = state.window;
     window.clearList(ids::TaskList);
@@ -240,6 +275,7 @@ void followExerciseWork(TessaroState& state) {
     ExerciseWork& work = *state.exercise;
     work.progress[work.shown] = progressOn(state.sheet, work.sheet.tasks[work.shown]);
     showTaskList(state);
+    shelveWork(state);
 }
 
 SessionExercise exerciseOfSession(const TessaroState& state) {
@@ -250,7 +286,7 @@ SessionExercise exerciseOfSession(const TessaroState& state) {
 void restoreExerciseWork(TessaroState& state, const SessionExercise& saved) {
     ExerciseWork work;
     work.sheet = saved.sheet;
-    work.fingerprint = saved.work.fingerprint;
+    work.fingerprint = sheetFingerprint(work.sheet);  // names the shelf's entry: never the file's
     const std::size_t tasks = work.sheet.tasks.size();
     work.sheet.hints.resize(tasks);
     work.taskRows = saved.work.tasks;
@@ -265,9 +301,7 @@ void restoreExerciseWork(TessaroState& state, const SessionExercise& saved) {
     window.setText(ids::SheetTitle, windows1252ToUtf16(saved.sheet.title));
     window.setText(ids::StudentName, windows1252ToUtf16(saved.work.name));
     window.setText(ids::StudentNumber, windows1252ToUtf16(saved.work.number));
-    const std::string& hint = state.exercise->sheet.hints[state.exercise->shown];
-    window.setText(ids::TaskHint, windows1252ToUtf16(hint));
-    window.show(ids::TaskHint, !hint.empty());
+    showTaskHint(state);
     showTaskList(state);
 }
 

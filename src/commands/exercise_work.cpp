@@ -1,6 +1,5 @@
 #include "commands/exercise_work.h"
 
-#include <algorithm>
 #include <span>
 
 #include "commands/tessaro_state.h"
@@ -42,14 +41,6 @@ Submission submissionOf(const TessaroState& state) {
     const ProofSheet& sheet = state.sheet;
     submission.tasks[work.shown].assign(sheet.lines.begin(), sheet.lines.begin() + sheet.lineCount);
     return submission;
-}
-
-bool hasWorkNotHandedIn(const TessaroState& state) {
-    if (!state.exercise) return false;
-    const ExerciseWork& work = *state.exercise;
-    const bool begun = std::any_of(work.progress.begin(), work.progress.end(),
-                                   [](TaskProgress p) { return p != TaskProgress::Open; });
-    return begun && submissionFileText(submissionOf(state)) != work.handedIn;
 }
 
 }  // namespace tessaro

@@ -3,6 +3,7 @@
 // "Anz" and "ZR1" draw only on the task's own collection, whatever "Strenge Prüfung" says.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,14 @@ struct ExerciseWork {
     std::vector<TaskProgress> progress;    // per task; the shown task's follows the sheet
     int shown = 0;                         // the index of the task the proof area shows
     std::optional<TaskCollection> collection;  // what "Anz" and "ZR1" may bring in there
-    std::string handedIn;  // the submission as last written; empty: never handed in
+    // What the sheet shelf last got: the work as it stood at this revision of the proof area,
+    // with this task shown and these names. Only a change of one of them writes it again.
+    struct Shelved {
+        std::uint64_t sheetRevision = 0;
+        int shown = -1;
+        std::u16string name, number;
+        bool operator==(const Shelved&) const = default;
+    } shelved;
 };
 
 // The task the proof area shows; nullptr while no sheet is open.
@@ -45,9 +53,5 @@ TaskCollection taskCollection(const ExerciseWork& work, int task);
 // The whole work as a submission: every task's rows, the shown one's from the sheet, and the
 // name and number as the fields hold them.
 Submission submissionOf(const TessaroState& state);
-
-// The work on the sheet differs from what was last handed in, and has gone beyond the starting
-// lines somewhere: closing would lose it.
-bool hasWorkNotHandedIn(const TessaroState& state);
 
 }  // namespace tessaro

@@ -22,6 +22,7 @@
 #include "sheet/proof_sheet.h"
 #include "window/control_model.h"
 #include "window/file_dialogs.h"
+#include "window/sheet_shelf.h"
 
 namespace tessaro {
 
@@ -50,6 +51,7 @@ struct TessaroState {
     std::optional<ExerciseWork> exercise;  // the exercise sheet in work; none: free work
 
     FileDialogs* fileDialogs = &cancellingDialogs;  // never null
+    SheetShelf* sheetShelf = &shelfInMemory;        // never null
     std::vector<std::u16string> notices;  // messages for a message box; the window takes them
     FrontEndRequests requests;            // clipboard, help, printing; the window takes them
 
@@ -64,6 +66,7 @@ struct TessaroState {
 
   private:
     CancellingFileDialogs cancellingDialogs;
+    MemorySheetShelf shelfInMemory;
 };
 
 // The entered lines changed, from row `from` on (those before it at most in their

@@ -1,15 +1,15 @@
 #include "commands/window_questions.h"
 
 #include "commands/command_texts.h"
-#include "commands/exercise_work.h"
 #include "commands/tessaro_state.h"
 #include "text/codepage.h"
 
 namespace tessaro {
 
 bool hasUnsavedWork(const TessaroState& state) {
-    return (state.proofUnsaved && state.sheet.lineCount > 0) || state.collectionsUnsaved ||
-           hasWorkNotHandedIn(state);
+    // The work on an exercise sheet stays on the sheet shelf whatever happens to the window.
+    return (!state.exercise && state.proofUnsaved && state.sheet.lineCount > 0) ||
+           state.collectionsUnsaved;
 }
 
 std::optional<YesNoQuestion> closingQuestion(const TessaroState& state) {

@@ -15,8 +15,8 @@ struct TessaroState;
 inline const std::u16string YesCaption = u"Ja";
 inline const std::u16string NoCaption = u"Nein";
 
-// Lines entered or deleted since the proof was saved or loaded, or collections or a game
-// changed since they were: closing would lose them.
+// Lines of free work entered or deleted since the proof was saved or loaded, or collections or
+// a game changed since they were: closing would lose them.
 bool hasUnsavedWork(const TessaroState& state);
 
 // Before the window closes: "Ja" closes all the same. Nothing to ask without unsaved work.

@@ -64,10 +64,6 @@ std::optional<std::filesystem::path> QtFileDialogs::askOpenPath(const FileQuesti
     return ask(parent_, question, QFileDialog::AcceptOpen);
 }
 
-bool QtFileDialogs::askYesNo(const YesNoQuestion& question) {
-    return askYesNoBox(parent_, question);
-}
-
 bool askYesNoBox(QWidget* parent, const YesNoQuestion& asked) {
     QMessageBox question(QMessageBox::Question,
                          QString::fromStdU16String(std::u16string(staticCaption("window"))),

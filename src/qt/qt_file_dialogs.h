@@ -22,7 +22,6 @@ class QtFileDialogs : public FileDialogs {
         const FileQuestion& question) override;  // nullopt: cancelled
     std::optional<std::filesystem::path> askOpenPath(
         const FileQuestion& question) override;  // nullopt: cancelled
-    bool askYesNo(const YesNoQuestion& question) override;
 
   private:
     QWidget* parent_;  // the window the dialogs are modal to

@@ -9,6 +9,7 @@
 #include "commands/recovery.h"
 #include "commands/settings.h"
 #include "qt/recovery_files.h"
+#include "qt/sheet_shelf_files.h"
 #include "qt/tessaro_dlg.h"
 #include "qt/tessaro_icon.h"
 
@@ -29,9 +30,11 @@ CTessaroApp::CTessaroApp(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 int CTessaroApp::run() {
+    FileSheetShelf shelf(sheetShelfFolder());  // outlives the window that uses it
     CTessaroDlg window;
-    // The user's settings and a left-over session belong to the program, not to every window
-    // a test makes.
+    // The user's settings, the sheet shelf and a left-over session belong to the program, not
+    // to every window a test makes.
+    if (!sheetShelfFolder().empty()) window.state().sheetShelf = &shelf;
     restoreSettings(window.state(), userSettingsFile());
     window.syncFromModel();
     window.offerRecovery(recoveryFolder());

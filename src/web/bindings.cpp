@@ -74,6 +74,11 @@ EMSCRIPTEN_BINDINGS(tessaro) {
         .function("selectRow", &WebWindow::selectRow)
         .function("check", &WebWindow::check)
         .function("openNext", &WebWindow::openNext)
+        .function("restoreShelfEntry",
+                  emscripten::optional_override(
+                      [](WebWindow& window, const std::string& key, const std::string& work) {
+                          window.restoreShelfEntry(key, work);
+                      }))
         .function("finishSearch", emscripten::optional_override(
                                       [](WebWindow& window, int id, const std::string& answer) {
                                           return window.finishSearch(id, answer);
@@ -98,6 +103,8 @@ EMSCRIPTEN_BINDINGS(tessaro) {
         .function("writer", &WritingTab::writer);
     emscripten::function("writerClaimKey",
                          emscripten::optional_override([] { return std::string(WriterClaimKey); }));
+    emscripten::function("sheetShelfPrefix", emscripten::optional_override(
+                                                 [] { return std::string(SheetShelfPrefix); }));
     emscripten::function("windowBehaviour", &windowBehaviourJson);
     emscripten::function("sheetSizeLimit", emscripten::optional_override(
                                                [] { return static_cast<int>(SheetSizeLimit); }));

@@ -1,7 +1,5 @@
 #include "web/web_file_dialogs.h"
 
-#include <emscripten.h>
-
 #include <system_error>
 #include <utility>
 
@@ -41,11 +39,6 @@ std::optional<std::filesystem::path> WebFileDialogs::askSavePath(const FileQuest
 std::optional<std::filesystem::path> WebFileDialogs::askOpenPath(const FileQuestion&) {
     if (!nextOpen_) openAsked_ = true;
     return std::exchange(nextOpen_, std::nullopt);
-}
-
-bool WebFileDialogs::askYesNo(const YesNoQuestion& question) {
-    const std::string text = utf16ToUtf8(question.text);
-    return EM_ASM_INT({ return window.confirm(UTF8ToString($0)) ? 1 : 0; }, text.c_str()) != 0;
 }
 
 std::vector<Download> WebFileDialogs::takeDownloads() {

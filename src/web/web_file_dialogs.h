@@ -26,7 +26,6 @@ class WebFileDialogs : public FileDialogs {
   public:
     std::optional<std::filesystem::path> askSavePath(const FileQuestion& question) override;
     std::optional<std::filesystem::path> askOpenPath(const FileQuestion& question) override;
-    bool askYesNo(const YesNoQuestion& question) override;  // the browser's own confirm()
 
     void openNext(std::filesystem::path path) { nextOpen_ = std::move(path); }
     bool takeOpenAsked() { return std::exchange(openAsked_, false); }  // a file to pick

@@ -116,7 +116,10 @@ std::string fileContents(const std::filesystem::path& path) {
 
 }  // namespace
 
-WebWindow::WebWindow() { state_.fileDialogs = &dialogs_; }
+WebWindow::WebWindow() {
+    state_.fileDialogs = &dialogs_;
+    state_.sheetShelf = &shelf_;
+}
 
 std::string WebWindow::restore(std::string_view settings, std::string_view recovery) {
     std::error_code error;
@@ -246,6 +249,13 @@ std::string WebWindow::update() {
         if (i > 0) json += ',';
         json += "{\"path\":" + jsonString(std::string_view(downloads[i].path.string())) +
                 ",\"name\":" + jsonString(downloads[i].name) + "}";
+    }
+
+    json += "],\"shelf\":[";
+    for (const auto& [key, work] : shelf_.takeEntriesToStore()) {
+        if (json.back() != '[') json += ',';
+        json += "{\"key\":" + jsonString(std::string_view(key)) +
+                ",\"text\":" + jsonString(utf8ToUtf16(work)) + "}";
     }
     return json + "]}";
 }

@@ -12,6 +12,7 @@
 #include "commands/tessaro_state.h"
 #include "web/sheet_address.h"
 #include "web/web_file_dialogs.h"
+#include "web/web_sheet_shelf.h"
 
 namespace tessaro {
 
@@ -36,6 +37,10 @@ class WebWindow {
     void selectRow(int id, int row, int focused);
     void check(int id, bool checked, int focused);
     void openNext(std::string path) { dialogs_.openNext(std::move(path)); }
+    // A sheet shelf's entry from the browser's storage, before `restore`.
+    void restoreShelfEntry(std::string_view key, std::string work) {
+        shelf_.restoreEntry(key, std::move(work));
+    }
     // The answer of the search with this id, in its text form; a search whose worker broke
     // down gives up. True: the window changed, the page takes the update.
     bool finishSearch(int id, std::string_view answer);
@@ -52,6 +57,7 @@ class WebWindow {
     // which it takes: the focus to move, notices, requests, files to download, and the control
     // whose click is to come again once the student has picked a file to open ("pickFile").
     // A document to print comes as "print"; with "pdfName" it is to be saved as that PDF.
+    // "shelf" lists the sheet shelf's entries to store, as {"key", "text"}.
     std::string update();
 
     // What each glyph key shows, in the display set in use: {"1057": "¬", ...}.
@@ -65,6 +71,7 @@ class WebWindow {
 
     TessaroState state_;
     WebFileDialogs dialogs_;
+    WebSheetShelf shelf_;
     int focusBeforeEvent_ = 0;
     int eventControl_ = 0;  // the control of the last event, which a picked file repeats
 };

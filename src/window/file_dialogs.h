@@ -30,8 +30,6 @@ class FileDialogs {
         const FileQuestion& question) = 0;  // nullopt: cancelled
     virtual std::optional<std::filesystem::path> askOpenPath(
         const FileQuestion& question) = 0;  // nullopt: cancelled
-    // Before a command throws work away. True: "Ja"; a front end that cannot ask says "Nein".
-    virtual bool askYesNo(const YesNoQuestion&) { return false; }
 };
 
 // Answers every question with a cancellation; the state's choice until a window or test sets one.

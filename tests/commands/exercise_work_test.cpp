@@ -1,5 +1,5 @@
 // An exercise sheet worked in the window: its tasks, the work kept per task, the task rule,
-// the submission, closing, and recovery.
+// the submission, the work kept per sheet, and recovery.
 #include "commands/exercise_work.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,6 @@ TEST_F(ExerciseWorkTest, opening_shows_the_tasks_and_the_first_task_with_its_sta
                    ids::CloseSheetButton, ids::StudentNameCaption, ids::StudentNumberCaption})
         EXPECT_TRUE(state.window.isVisible(id)) << id;
     EXPECT_FALSE(state.window.isEnabled(ids::GameMode));
-    EXPECT_FALSE(hasUnsavedWork(state));  // nothing done yet
 }
 
 TEST_F(ExerciseWorkTest, picking_a_task_keeps_the_work_of_the_task_left) {
@@ -172,10 +171,8 @@ TEST_F(ExerciseWorkTest, the_submission_holds_every_task_and_asks_for_name_and_n
 
     type(state, ids::StudentName, "Jana Muster");
     type(state, ids::StudentNumber, "123456");
-    EXPECT_TRUE(hasUnsavedWork(state));
     click(state, ids::SaveSubmissionButton);
     EXPECT_EQ(shown(state, ids::Message), "Die Abgabe ist gespeichert.");
-    EXPECT_FALSE(hasUnsavedWork(state));
 
     const FileReading<Submission> saved = readSubmission(folder / "abgabe.txt");
     ASSERT_TRUE(saved.ok()) << saved.problem;
@@ -187,14 +184,12 @@ TEST_F(ExerciseWorkTest, the_submission_holds_every_task_and_asks_for_name_and_n
     EXPECT_EQ(saved.content.tasks[1].size(), 0u);  // never opened
 }
 
-TEST_F(ExerciseWorkTest, closing_asks_before_work_not_handed_in_goes) {
-    enter(state, "Sei", "A", "AR");
-    click(state, ids::CloseSheetButton);  // "Nein"
-    ASSERT_EQ(dialogs.yesNo.size(), 1u);
-    EXPECT_TRUE(state.exercise.has_value());
-    EXPECT_EQ(state.sheet.lineCount, 2);
+TEST_F(ExerciseWorkTest, closing_keeps_the_work_for_when_the_sheet_opens_again) {
+    solveFirstTask();
+    select(state, ids::TaskList, 1);
+    type(state, ids::StudentName, "Jana Muster");
+    EXPECT_FALSE(hasUnsavedWork(state));  // the shelf has it: closing the window asks nothing
 
-    dialogs.yes = true;
     click(state, ids::CloseSheetButton);
     EXPECT_FALSE(state.exercise.has_value());
     EXPECT_EQ(state.sheet.lineCount, 0);
@@ -203,10 +198,65 @@ TEST_F(ExerciseWorkTest, closing_asks_before_work_not_handed_in_goes) {
     EXPECT_TRUE(state.window.isEnabled(ids::GameMode));
     select(state, ids::FormulaList, 0);
     EXPECT_TRUE(enter(state, "Es-gilt", "(BsB)", "Beh"));  // free work again
+    EXPECT_TRUE(hasUnsavedWork(state));
+
+    click(state, ids::OpenSheetButton);
+    EXPECT_EQ(rowsOf(state, ids::TaskList)[0], "Aufgabe 1 (2 Punkte): (A→A) – gelöst");
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"Es-gilt (AsA) Beh", "Sei A AR", "Also (AsA) SE"}));
+    EXPECT_EQ(shown(state, ids::StudentName), "Jana Muster");
+}
+
+TEST_F(ExerciseWorkTest,
+       each_sheet_keeps_its_own_work_and_the_sheet_in_work_opened_again_keeps_its) {
+    enter(state, "Sei", "A", "AR");
+    folder.write("blatt.txt", Sheet + "Hinweis: Jetzt mit Hinweis.\n");  // the same tasks
+    click(state, ids::OpenSheetButton);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Es-gilt (AsA) Beh", "Sei A AR"}));
+    EXPECT_TRUE(state.history.canUndo());  // nothing started anew
+    select(state, ids::TaskList, 2);
+    EXPECT_EQ(shown(state, ids::TaskHint), "Jetzt mit Hinweis.");
+
+    folder.write("anderes.txt", "Übungsblatt: Anderes\nAufgabe 1 (1 Punkt): (AsA)\n");
+    dialogs.answer = folder / "anderes.txt";
+    click(state, ids::OpenSheetButton);
+    EXPECT_EQ(shown(state, ids::SheetTitle), "Anderes");
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"Es-gilt (AsA) Beh"}));  // same statement, new work
+    solveFirstTask();
+
+    dialogs.answer = folder / "blatt.txt";
+    click(state, ids::OpenSheetButton);
+    EXPECT_EQ(shown(state, ids::SheetTitle), "Testblatt");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Es-gilt (AsA) Beh", "Sei A AR"}));
+    dialogs.answer = folder / "anderes.txt";
+    click(state, ids::OpenSheetButton);
+    EXPECT_EQ(lines().size(), 3u);
+}
+
+TEST_F(ExerciseWorkTest, kept_work_that_does_not_fit_its_sheet_starts_afresh) {
+    const std::string fingerprint = state.exercise->fingerprint;
+    click(state, ids::CloseSheetButton);
+    Submission forged{.title = "Testblatt",
+                      .fingerprint = fingerprint,
+                      .name = "",
+                      .number = "",
+                      .tasks = {{}, {}, {}}};
+    const ProofSheet begun = fixtures::sheetOf({{"Es-gilt", "(BsB)", "Beh"}, {"Sei", "B", "AR"}});
+    forged.tasks[0] = forged.tasks[2] =
+        DerivationRows(begun.lines.begin(), begun.lines.begin() + begun.lineCount);
+    state.sheetShelf->keep(fingerprint, submissionFileText(forged));
+    click(state, ids::OpenSheetButton);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Es-gilt (AsA) Beh"}));  // not task 1's start
+    EXPECT_EQ(rowsOf(state, ids::TaskList)[2], "Aufgabe 3 (3 Punkte): (B→B) – begonnen");
+
+    click(state, ids::CloseSheetButton);
+    state.sheetShelf->keep(fingerprint, "Tessaro-Abgabe 1\r\nabgeschnitten");
+    click(state, ids::OpenSheetButton);
+    EXPECT_EQ(rowsOf(state, ids::TaskList)[2], "Aufgabe 3 (3 Punkte): (B→B) – offen");
 }
 
 TEST_F(ExerciseWorkTest, a_sheet_does_not_open_in_game_mode_nor_from_a_broken_file) {
-    dialogs.yes = true;
     click(state, ids::CloseSheetButton);
     fixtures::switchGameMode(state, true);
     click(state, ids::OpenSheetButton);

@@ -1,12 +1,15 @@
 // An exercise sheet in the window: opened through Qt's file dialog, its tasks in the list, a
-// task picked with the mouse, handed in, and closed after the question.
+// task picked with the mouse, handed in, closed, and opened again from the shelf's file.
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "dialog_fixture.h"
+#include "qt/sheet_shelf_files.h"
 #include "window/control_ids.h"
 
 namespace tessaro {
@@ -16,7 +19,7 @@ class ExerciseSheetTest : public DialogFixture {
 
   private slots:
     void the_task_list_shows_the_sheet_and_a_click_picks_a_task();
-    void handing_in_writes_the_submission_and_closing_asks_first();
+    void handing_in_writes_the_submission_and_the_shelf_keeps_the_work();
 
   private:
     void openSheet(const QTemporaryDir& folder);
@@ -63,21 +66,14 @@ void ExerciseSheetTest::the_task_list_shows_the_sheet_and_a_click_picks_a_task()
     QCOMPARE(tasks->currentRow(), 1);
 }
 
-void ExerciseSheetTest::handing_in_writes_the_submission_and_closing_asks_first() {
+void ExerciseSheetTest::handing_in_writes_the_submission_and_the_shelf_keeps_the_work() {
     QTemporaryDir folder;
+    FileSheetShelf shelf(folder.filePath(QStringLiteral("regal")).toStdString());
+    window_->state().sheetShelf = &shelf;
     openSheet(folder);
     enterLine(QStringLiteral("Sei"), QStringLiteral("A"), QStringLiteral("AR"));
     typeInto(ids::StudentName, QStringLiteral("Jana Muster"));
     typeInto(ids::StudentNumber, QStringLiteral("1234567"));
-
-    {
-        ModalAnswer answer(QStringLiteral("Nein"));
-        click(ids::CloseSheetButton);
-        QVERIFY(answer.seen());
-        QVERIFY(answer.text().startsWith(
-            QString::fromUtf16(u"Die Arbeit an diesem Übungsblatt ist seit der letzten Abgabe")));
-    }
-    QVERIFY(widget<QListWidget>(ids::TaskList)->isVisible());
 
     const QString path = folder.filePath(QStringLiteral("abgabe.txt"));
     {
@@ -92,10 +88,31 @@ void ExerciseSheetTest::handing_in_writes_the_submission_and_closing_asks_first(
     QVERIFY(saved.readAll().startsWith("Tessaro-Abgabe 1\r\n"));
     QCOMPARE(shown(ids::Message), QStringLiteral("Die Abgabe ist gespeichert."));
 
-    click(ids::CloseSheetButton);  // handed in: no question
+    enterLine(QStringLiteral("Also"), QStringLiteral("(AsA)"), QStringLiteral("SE"),
+              QStringLiteral("1"), QStringLiteral("1"));
+    click(ids::CloseSheetButton);  // asks nothing: the shelf has the work
     QVERIFY(!widget<QListWidget>(ids::TaskList)->isVisible());
     QVERIFY(widget(ids::OpenSheetButton)->isVisible());
     QVERIFY(widget(ids::GameMode)->isEnabled());
+    const QStringList entries =
+        QDir(folder.filePath(QStringLiteral("regal"))).entryList(QDir::Files);
+    QCOMPARE(entries.size(), 1);
+    QVERIFY(
+        QRegularExpression(QStringLiteral("^[0-9a-f]{64}\\.txt$")).match(entries[0]).hasMatch());
+
+    openSheet(folder);
+    QCOMPARE(rowsOf(widget<QListWidget>(ids::FormulaList)),
+             (QStringList{QString::fromUtf16(u"(A→A)"), QStringLiteral("A"),
+                          QString::fromUtf16(u"(A→A)")}));
+    QCOMPARE(widget<QListWidget>(ids::TaskList)->item(0)->text(),
+             QString::fromUtf16(u"Aufgabe 1 (2 Punkte): (A→A) – gelöst"));
+    QCOMPARE(widget<QLineEdit>(ids::StudentName)->text(), QStringLiteral("Jana Muster"));
+
+    // A name that is no fingerprint names no file, wherever it points.
+    shelf.keep("../../ausserhalb", "Tessaro-Abgabe 1");
+    QVERIFY(!shelf.kept("../../ausserhalb"));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("ausserhalb.txt"))));
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("regal"))).entryList(QDir::Files), entries);
 }
 
 }  // namespace tessaro
