@@ -818,6 +818,23 @@ class SheetByAddressTest(unittest.TestCase):
         self.assertEqual(row[0], "'=HYPERLINK(\"x\")")
         self.assertEqual(row[3:], ["0", "0", "1", "1"])
 
+    def test_a_reload_of_the_link_keeps_the_student_s_lines(self):
+        page = self.page
+        open_sheet_address(page, "blaetter/blatt3.txt")
+        page.element(TASK_LIST).find_elements(By.TAG_NAME, "li")[2].click()
+        page.wait_for(lambda: len(page.rows(FORMULAS)) == 1, "task 3's line 0")
+        for performator, formula, rule, cited in TASK_3_PROOF[:3]:
+            page.type_line(performator, formula, rule, cited)
+        lines = page.rows(FORMULAS)
+        self.assertEqual(len(lines), 4)
+
+        page.reload()  # the same address: the sheet is fetched and opened again
+        self.assertIsNone(page.notice())
+        self.assertEqual(page.rows(TASK_LIST)[2],
+                         "Aufgabe 3 (1 Punkt): ((A→B)→((B→C)→(A→C))) – begonnen")
+        page.element(TASK_LIST).find_elements(By.TAG_NAME, "li")[2].click()
+        page.wait_for(lambda: page.rows(FORMULAS) == lines, "task 3's lines")
+
     def test_an_address_that_could_lead_off_the_site_opens_nothing(self):
         page = self.page
         for address in ("https://example.org/b.txt", "//example.org/b.txt"):
