@@ -33,7 +33,7 @@ SheetAddress checkSheetAddress(std::u16string_view value);
 struct FetchedSheet {
     std::u16string address;
     int status = 0;          // the HTTP status; 0: no answer (no connection, a redirect)
-    std::string origin;      // of the answer's address ("http://host:port")
+    std::string origin;      // of the answer's address: its scheme, host and port
     std::string pageOrigin;  // of the page's
     std::string bytes;       // the answer's body, at most SheetSizeLimit + 1 bytes of it
 };
