@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tessaro for the browser and serves it: the commands compiled to WebAssembly with
 # Debian's emscripten, and a static site in build-web/site/ (the page, its script and .wasm, the
-# style sheet, the help, the glyph font, the manifest, the icons and the service worker, and the
-# licences of what it takes from others).
+# style sheet, the help, the glyph font, the manifest, the icons, the service worker, an example
+# exercise sheet, and the licences of what it takes from others).
 #   scripts/web.sh           build, then serve the site at http://localhost:8080 until stopped
 #   scripts/web.sh --build   build only
 set -euo pipefail
@@ -55,6 +55,9 @@ mkdir -p "$site"
 cp web/index.html web/style.css web/*.js web/print.html web/manifest.webmanifest "$site/"
 cp build-web/cmake/src/web/tessaro_core.js build-web/cmake/src/web/tessaro_core.wasm "$site/"
 cp help/hilfe.html "$site/"
+# An example sheet, which index.html?blatt=blaetter/blatt3.txt opens, for a teacher to link and copy.
+mkdir -p "$site/blaetter"
+cp data/blatt3.txt "$site/blaetter/blatt3.txt"
 # The glyph font, cut to the characters the page can show (26 KB of the font's 760 KB).
 /usr/bin/python3 scripts/font_subset.py /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
   "$site/DejaVuSans.woff2" "$root"
@@ -74,7 +77,8 @@ done
 version=$(sed -n 's/^project(Tessaro VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 sed -i "s/@VERSION@/$version/" "$site/index.html"
 # The service worker's cache is named after the site's contents: a new build is a new cache.
-contents=$(cd "$site" && cat $(ls | grep -v service_worker.js) | sha256sum | cut -c1-16)
+contents=$(cd "$site" && find . -type f ! -name service_worker.js -print0 | LC_ALL=C sort -z |
+           xargs -0 cat | sha256sum | cut -c1-16)
 sed -i "s/@SITE_VERSION@/$contents/" "$site/service_worker.js"
 
 echo "web: the site is in $site"

@@ -25,6 +25,9 @@ self.addEventListener('fetch', (event) => {
   event.respondWith(caches.open(CacheName).then(async (cache) => {
     const cached = await cache.match(event.request, {ignoreSearch: true});
     if (cached) return cached;
+    // Anything else, an exercise sheet that the page's address names among it, comes from the
+    // site every time: a sheet the teacher corrected is never served as it was. Offline its
+    // fetch fails, and the page says so.
     const response = await fetch(event.request);
     // The PDF's font, fetched at the first PDF only, stays for the next one offline.
     if (response.ok && new URL(event.request.url).pathname.endsWith('.ttf')) {

@@ -109,6 +109,56 @@ async function filePicked() {
   core.FS.unlink(name);
 }
 
+// The sheet the page's address names ("index.html?blatt=blaetter/blatt3.txt"), opened once the
+// stored work is back. The module says whether the address may be fetched and what comes of
+// the answer; the page only fetches: from its own site, following no redirect, never from a
+// cache without asking the site.
+async function openSheetOfAddress() {
+  const address = new URLSearchParams(location.search).get('blatt');
+  if (address === null) return;
+  if (!win.mayFetchSheet(address, focusedControl())) {
+    afterEvent();
+    return;
+  }
+  let status = 0;  // no answer
+  let origin = '';
+  let bytes = new Uint8Array(0);
+  try {
+    const response = await fetch(address,
+      {redirect: 'error', credentials: 'same-origin', cache: 'no-cache'});
+    origin = response.url ? new URL(response.url).origin : '';
+    if (response.ok) bytes = await readAtMost(response, core.sheetSizeLimit() + 1);
+    status = response.status;
+  } catch {
+    status = 0;  // offline, refused, redirected, or cut off while reading
+  }
+  win.openFetchedSheet(address, status, origin, location.origin, bytes, focusedControl());
+  afterEvent();
+}
+
+// The body of an answer, but no more than `limit` bytes of it.
+async function readAtMost(response, limit) {
+  if (!response.body) return new Uint8Array(0);
+  const reader = response.body.getReader();
+  const parts = [];
+  let size = 0;
+  while (size < limit) {
+    const {done, value} = await reader.read();
+    if (done) break;
+    parts.push(value);
+    size += value.length;
+  }
+  reader.cancel().catch(() => {});
+  const bytes = new Uint8Array(Math.min(size, limit));
+  let at = 0;
+  for (const part of parts) {
+    const taken = part.subarray(0, bytes.length - at);
+    bytes.set(taken, at);
+    at += taken.length;
+  }
+  return bytes;
+}
+
 // ------------------------------------------------------------------------------------------
 // The model onto the elements
 
@@ -700,6 +750,7 @@ async function start() {
   showPanelsOnWideScreens();
   mirror(first);
   if (!first.focus) element(models.keys().next().value).focus();
+  await openSheetOfAddress();
   document.getElementById('window').setAttribute('aria-busy', 'false');
   window.tessaroReadyAt = performance.now();
   if ('serviceWorker' in navigator) {

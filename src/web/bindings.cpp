@@ -10,6 +10,7 @@
 
 #include "commands/hint_search.h"
 #include "text/codepage.h"
+#include "web/sheet_address.h"
 #include "web/web_window.h"
 #include "web/writing_tab.h"
 
@@ -39,6 +40,18 @@ void typeText(WebWindow& window, int id, const std::string& text, int focused) {
 }
 
 val recoveryBytes(const WebWindow& window) { return byteArray(window.recoveryBytes()); }
+
+bool mayFetchSheet(WebWindow& window, const std::string& address, int focused) {
+    return window.mayFetchSheet(utf8ToUtf16(address), focused);
+}
+
+// status 0: no answer; bytes: the answer's body, cut after SheetSizeLimit + 1 bytes.
+void openFetchedSheet(WebWindow& window, const std::string& address, int status,
+                      const std::string& origin, const std::string& pageOrigin, const val& bytes,
+                      int focused) {
+    window.openFetchedSheet({utf8ToUtf16(address), status, origin, pageOrigin, bytesOf(bytes)},
+                            focused);
+}
 
 std::string hintSearch(const std::string& job) { return runHintSearchText(job); }
 
@@ -71,6 +84,8 @@ EMSCRIPTEN_BINDINGS(tessaro) {
                                           return window.finishSearch(id, answer);
                                       }))
         .function("searchFailed", &WebWindow::searchFailed)
+        .function("mayFetchSheet", &mayFetchSheet)
+        .function("openFetchedSheet", &openFetchedSheet)
         .function("update", &WebWindow::update)
         .function("recoveryBytes", &recoveryBytes)
         .function("settingsText", &WebWindow::settingsText)
@@ -91,5 +106,7 @@ EMSCRIPTEN_BINDINGS(tessaro) {
     emscripten::function("sheetShelfPrefix", emscripten::optional_override(
                                                  [] { return std::string(SheetShelfPrefix); }));
     emscripten::function("windowBehaviour", &windowBehaviourJson);
+    emscripten::function("sheetSizeLimit", emscripten::optional_override(
+                                               [] { return static_cast<int>(SheetSizeLimit); }));
     emscripten::function("runHintSearch", &hintSearch);
 }

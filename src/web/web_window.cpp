@@ -7,6 +7,7 @@
 
 #include "commands/command_texts.h"
 #include "commands/display_glyphs.h"
+#include "commands/exercise_commands.h"
 #include "commands/hint_search.h"
 #include "commands/recovery.h"
 #include "commands/settings.h"
@@ -27,6 +28,8 @@ const std::filesystem::path StoredWork = "tessaro-sitzung";
 // change stores the window's work over it.
 const std::string UnreadableWork = "tessaro-sitzung-unlesbar";
 const std::string WorkNotRestoredInFull = "tessaro-sitzung-beiseite";
+// A sheet fetched from the site lies here while it is opened.
+const std::filesystem::path AddressedSheets = "/blatt-adresse";
 
 const char* kindName(ControlKind kind) {
     switch (kind) {
@@ -174,6 +177,35 @@ bool WebWindow::finishSearch(int id, std::string_view answer) {
 }
 
 bool WebWindow::searchFailed(int id) { return abandonHintSearch(state_, id); }
+
+bool WebWindow::mayFetchSheet(std::u16string_view address, int focused) {
+    const SheetAddress checked = checkSheetAddress(address);
+    if (checked.fetched()) return true;
+    beginEvent(focused);
+    state_.notices.push_back(checked.notice);
+    return false;
+}
+
+void WebWindow::openFetchedSheet(const FetchedSheet& fetched, int focused) {
+    beginEvent(focused);
+    const std::u16string refusal = fetchedSheetRefusal(fetched);
+    if (!refusal.empty()) {
+        state_.notices.push_back(refusal);
+        return;
+    }
+    // The sheet is opened by its own name, relative to a folder of its own: a notice about a
+    // broken sheet names the file the teacher wrote.
+    const std::filesystem::path name(utf16ToUtf8(checkSheetAddress(fetched.address).fileName));
+    std::error_code error;
+    std::filesystem::create_directories(AddressedSheets, error);
+    const std::filesystem::path before = std::filesystem::current_path(error);
+    std::filesystem::current_path(AddressedSheets, error);
+    std::ofstream(name, std::ios::binary | std::ios::trunc)
+        .write(fetched.bytes.data(), static_cast<std::streamsize>(fetched.bytes.size()));
+    openExerciseSheetAt(state_, name);
+    std::filesystem::remove(name, error);
+    if (!before.empty()) std::filesystem::current_path(before, error);
+}
 
 std::string WebWindow::update() {
     ControlModel& window = state_.window;

@@ -10,6 +10,7 @@
 
 #include "commands/event_table.h"
 #include "commands/tessaro_state.h"
+#include "web/sheet_address.h"
 #include "web/web_file_dialogs.h"
 #include "web/web_sheet_shelf.h"
 
@@ -44,6 +45,12 @@ class WebWindow {
     // down gives up. True: the window changed, the page takes the update.
     bool finishSearch(int id, std::string_view answer);
     bool searchFailed(int id);
+
+    // The exercise sheet the page's address names ("?blatt=..."): whether the page fetches
+    // it; if not, a notice says why. Then what came of the fetch: the sheet opens as with
+    // "Übungsblatt öffnen", or a notice says what went wrong.
+    bool mayFetchSheet(std::u16string_view address, int focused);
+    void openFetchedSheet(const FetchedSheet& fetched, int focused);
 
     // What changed in the window since the last call as JSON (the first call: all of it), and
     // what the commands asked of the page since the last call,

@@ -1,14 +1,19 @@
 """The browser page end to end in headless Chromium: keyboard entry, the Tipp, the derivation
-file, what survives a reload, and a round of the game."""
+file, what survives a reload, a round of the game, and an exercise sheet linked by address,
+handed in and graded."""
 
+import csv
+import io
 import os
+import subprocess
 import time
 import unittest
+import urllib.parse
 
 from fontTools.ttLib import TTFont
 from selenium.webdriver.common.by import By
 
-from browser import SITE, Browser, Keys, Site
+from browser import ROOT, SITE, Browser, Keys, Site
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LINE_READY = "Die Zeile steht in den Eingabefeldern bereit; „Enter“ trägt sie ein."
@@ -585,6 +590,20 @@ class LayoutTest(unittest.TestCase):
         # The long formulas wrap: their rows grow, in all three columns alike.
         self.assertGreater(max(heights[0] for *_, heights in rows), 40)
 
+    def test_a_phone_shows_the_sheet_s_frame_within_its_width_and_every_task_whole(self):
+        page = self.open(PHONE, phone=True)
+        open_sheet_address(page, "blaetter/blatt3.txt")
+        page.driver.execute_script("document.getElementById('more').open = true")
+        boxes = {box[0]: box for box in self.assert_fits(page, whole_height=False)}
+        for control in (TASK_LIST, SHEET_TITLE, STUDENT_NAME, STUDENT_NUMBER, SAVE_SUBMISSION):
+            self.assertIn(f"id{control}", boxes)
+        # A task's row wraps rather than hiding its end, and is large enough for a finger.
+        rows = page.driver.execute_script("""
+            return [...document.querySelectorAll('#id1071 li')].map((row) => [
+                row.scrollWidth <= row.clientWidth, row.getBoundingClientRect().height]);""")
+        self.assertEqual([fits for fits, _ in rows], [True, True, True])
+        self.assertGreaterEqual(min(height for _, height in rows), 44)
+
     def test_the_glyph_keys_type_letters_and_show_the_glyphs_in_use(self):
         page = self.open(PHONE, phone=True)
         captions = lambda: [page.text(id) for id in range(1057, 1066)]
@@ -660,6 +679,225 @@ class OfflineTest(unittest.TestCase):
         page.reload()
         page.type_line("Es-gilt", "(AsA)", "Beh")
         self.assertEqual(page.rows(FORMULAS), ["(A→A)"])
+
+
+SHEET_TITLE, TASK_LIST, TASK_HINT = 1072, 1071, 1077
+STUDENT_NAME, STUDENT_NUMBER, SAVE_SUBMISSION = 1073, 1074, 1075
+EXAMPLE_SHEET = os.path.join(ROOT, "data", "blatt3.txt")
+EXAMPLE_TASKS = [
+    "Aufgabe 1 (2 Punkte): (ΛxF(x)→VxF(x)) – offen",
+    "Aufgabe 2 (3 Punkte): (A→B), ¬B ⊢ ¬A – offen",
+    "Aufgabe 3 (1 Punkt): ((A→B)→((B→C)→(A→C))) – offen",
+]
+# Task 3 of the example sheet; its line 0 is the sheet's. SB cites the conditional, then its
+# antecedent.
+TASK_3_PROOF = [
+    ("Sei", "(AsB)", "AR", ()),
+    ("Sei", "(BsC)", "AR", ()),
+    ("Sei", "A", "AR", ()),
+    ("Also", "B", "SB", (1, 3)),
+    ("Also", "C", "SB", (2, 4)),
+    ("Also", "(AsC)", "SE", (3, 5)),
+    ("Also", "((BsC)s(AsC))", "SE", (2, 6)),
+    ("Also", "((AsB)s((BsC)s(AsC)))", "SE", (1, 7)),
+]
+NOT_LOADED = "Das Übungsblatt „{}“ lässt sich nicht laden: "
+OFF_THE_SITE = ("Tessaro lädt ein Übungsblatt nur von der eigenen Seite, mit einer Adresse wie "
+                "„blaetter/blatt3.txt“.")
+UNREACHABLE = "Die Seite ist nicht erreichbar, oder sie leitet auf eine andere Adresse um."
+
+
+def open_sheet_address(page, address):
+    """The page as a link of a course's platform opens it: index.html?blatt=address."""
+    page.driver.get(page.site.url + "index.html?blatt=" + urllib.parse.quote(address, safe="/"))
+    page.wait_ready()
+
+
+def tap_line(page, performator, formula, rule, lines=()):
+    """Enters a line as on a phone: a tap into each field, then on "Enter"."""
+    for field, text in zip((1001, 1002, 1003, 1004, 1008, 1009),
+                           (performator, formula, rule, *map(str, lines))):
+        page.click(field)
+        page.ctrl("a")
+        page.keys(text)
+    page.click(ENTER)
+
+
+def solve_task_3(page, test=None, enter_line=None):
+    """Picks task 3 of the example sheet and enters its proof, by keyboard unless told."""
+    page.element(TASK_LIST).find_elements(By.TAG_NAME, "li")[2].click()
+    page.wait_for(lambda: page.rows(FORMULAS) == ["((A→B)→((B→C)→(A→C)))"], "task 3's line 0")
+    for performator, formula, rule, cited in TASK_3_PROOF:
+        (enter_line or Browser.type_line)(page, performator, formula, rule, cited)
+        if test:
+            test.assertFalse(page.shown(ERROR_LABEL), page.text(MESSAGE))
+
+
+class SheetPage:
+    """A sheet of the test's own in the served site, under blaetter/, gone after the test."""
+
+    def __init__(self, test, name):
+        self.address = f"blaetter/{name}"
+        self.path = os.path.join(SITE, "blaetter", name)
+        test.addCleanup(lambda: os.path.exists(self.path) and os.remove(self.path))
+
+    def write(self, text, age=0):
+        with open(self.path, "w", encoding="utf-8", newline="") as file:
+            file.write(text)
+        # A new time of its own, even within the second of the last: the server's answer to
+        # "changed since?" goes by whole seconds.
+        stamp = time.time() + age
+        os.utime(self.path, (stamp, stamp))
+
+
+class SheetByAddressTest(unittest.TestCase):
+    """A teacher links a sheet as index.html?blatt=blaetter/blatt3.txt: the page opens it, a
+    student solves a task and hands in, and the teacher's grader reads the download. An address
+    that could lead off the site is refused before anything is fetched."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.stop()
+
+    def setUp(self):
+        self.page = Browser(self.site)
+        self.addCleanup(self.page.quit)
+        self.page.open()
+        self.page.forget_everything()
+
+    def grade(self, *submissions):
+        """The rows of tessaro-check --blatt data/blatt3.txt --csv on the submissions."""
+        check = os.environ.get("TESSARO_CHECK",
+                               os.path.join(ROOT, "build", "src", "cli", "tessaro-check"))
+        if not os.access(check, os.X_OK):
+            self.fail(f"the grader {check} is missing: build it first "
+                      "(cmake --build build --target tessaro-check), or name it in TESSARO_CHECK")
+        run = subprocess.run([check, "--blatt", EXAMPLE_SHEET, "--csv", *submissions],
+                             capture_output=True, encoding="utf-8")
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        return list(csv.reader(io.StringIO(run.stdout, newline=""), delimiter=";"))
+
+    def hand_in(self, name, number, download):
+        page = self.page
+        for field, text in ((STUDENT_NAME, name), (STUDENT_NUMBER, number)):
+            page.click(field)
+            page.ctrl("a")
+            page.keys(text)
+        page.click(SAVE_SUBMISSION)
+        page.downloaded(download)
+        return os.path.join(page.downloads, download)
+
+    def test_a_linked_sheet_is_solved_handed_in_and_graded(self):
+        page = self.page
+        open_sheet_address(page, "blaetter/blatt3.txt")
+        self.assertIsNone(page.notice())
+        self.assertEqual(page.text(SHEET_TITLE), "Blatt 3 – Quantoren")
+        self.assertEqual(page.rows(TASK_LIST), EXAMPLE_TASKS)
+        self.assertEqual(page.text(TASK_HINT), "Beginne mit einer Annahme.")
+
+        solve_task_3(page, self)
+        self.assertIn("Glückwunsch", page.text(MESSAGE))
+        self.assertEqual(page.rows(TASK_LIST)[2],
+                         "Aufgabe 3 (1 Punkt): ((A→B)→((B→C)→(A→C))) – gelöst")
+        self.assertEqual(page.rows(TASK_LIST)[:2], EXAMPLE_TASKS[:2])
+
+        submission = self.hand_in("Erika Mustermann", "4711", "Abgabe.txt")
+        header, row = self.grade(submission)
+        self.assertEqual(header, ["Name", "Matrikelnummer", "Datei", "Aufgabe 1", "Aufgabe 2",
+                                  "Aufgabe 3", "Summe"])
+        self.assertEqual(row, ["Erika Mustermann", "4711", submission, "0", "0", "1", "1"])
+
+        # A name typed as a spreadsheet formula stays a text in the teacher's table.
+        os.remove(submission)
+        formula = self.hand_in("=HYPERLINK(\"x\")", "4711", "Abgabe.txt")
+        _, row = self.grade(formula)
+        self.assertEqual(row[0], "'=HYPERLINK(\"x\")")
+        self.assertEqual(row[3:], ["0", "0", "1", "1"])
+
+    def test_a_reload_of_the_link_keeps_the_student_s_lines(self):
+        page = self.page
+        open_sheet_address(page, "blaetter/blatt3.txt")
+        page.element(TASK_LIST).find_elements(By.TAG_NAME, "li")[2].click()
+        page.wait_for(lambda: len(page.rows(FORMULAS)) == 1, "task 3's line 0")
+        for performator, formula, rule, cited in TASK_3_PROOF[:3]:
+            page.type_line(performator, formula, rule, cited)
+        lines = page.rows(FORMULAS)
+        self.assertEqual(len(lines), 4)
+
+        page.reload()  # the same address: the sheet is fetched and opened again
+        self.assertIsNone(page.notice())
+        self.assertEqual(page.rows(TASK_LIST)[2],
+                         "Aufgabe 3 (1 Punkt): ((A→B)→((B→C)→(A→C))) – begonnen")
+        page.element(TASK_LIST).find_elements(By.TAG_NAME, "li")[2].click()
+        page.wait_for(lambda: page.rows(FORMULAS) == lines, "task 3's lines")
+
+    def test_an_address_that_could_lead_off_the_site_opens_nothing(self):
+        page = self.page
+        for address in ("https://example.org/b.txt", "//example.org/b.txt"):
+            with self.subTest(address):
+                open_sheet_address(page, address)
+                page.wait_for(page.notice, "the notice")
+                self.assertEqual(page.notice(), NOT_LOADED.format(address) + OFF_THE_SITE)
+                self.assertFalse(page.shown(TASK_LIST))
+                self.assertFalse(page.shown(SHEET_TITLE))
+                self.assertEqual(page.rows(FORMULAS), [])
+                # Nothing was asked of another site.
+                self.assertEqual(page.driver.execute_script(
+                    "return performance.getEntriesByType('resource').map((e) => e.name)"
+                    ".filter((name) => !name.startsWith(location.origin))"), [])
+
+    def test_a_sheet_the_site_does_not_have_or_cannot_be_read_is_a_notice(self):
+        page = self.page
+        open_sheet_address(page, "blaetter/fehlt.txt")
+        page.wait_for(page.notice, "the notice")
+        self.assertEqual(page.notice(), NOT_LOADED.format("blaetter/fehlt.txt") +
+                         "Die Seite antwortet mit 404.")
+        self.assertFalse(page.shown(TASK_LIST))
+
+        # A broken sheet: the reader's notice names the file as the teacher wrote it.
+        broken = SheetPage(self, f"kaputt-{os.getpid()}.txt")
+        broken.write("Übungsblatt: Kaputt\nLösung: 42\n")
+        open_sheet_address(page, broken.address)
+        page.wait_for(page.notice, "the notice")
+        self.assertEqual(page.notice(),
+                         f"Die Datei „kaputt-{os.getpid()}.txt“ kann nicht als Übungsblatt "
+                         "geöffnet werden: Zeile 2 beginnt mit „Lösung:“, das ist kein Stichwort "
+                         "eines Übungsblatts. Erlaubt sind „Übungsblatt:“, „Aufgabe“ und "
+                         "„Hinweis:“; Kommentare beginnen mit #.")
+        self.assertFalse(page.shown(TASK_LIST))
+
+    def test_the_service_worker_serves_no_stale_sheet_and_offline_the_work_stays(self):
+        site = Site()
+        self.addCleanup(site.stop)
+        page = Browser(site)
+        self.addCleanup(page.quit)
+        page.open()
+        page.wait_for(lambda: page.driver.execute_script(
+            "return navigator.serviceWorker.controller !== null"
+            " || (navigator.serviceWorker.ready.then(() => location.reload()), false)"),
+            "the service worker to take the page")
+        page.wait_ready()
+        sheet = SheetPage(self, f"blatt4-{os.getpid()}.txt")
+        sheet.write("Übungsblatt: Blatt 4\nAufgabe 1 (1 Punkt): (AsA)\n", age=-60)
+        open_sheet_address(page, sheet.address)
+        self.assertEqual(page.text(SHEET_TITLE), "Blatt 4")
+
+        sheet.write("Übungsblatt: Blatt 4 – korrigiert\nAufgabe 1 (1 Punkt): (AsnnA)\n")
+        open_sheet_address(page, sheet.address)
+        self.assertIsNone(page.notice())
+        self.assertEqual(page.text(SHEET_TITLE), "Blatt 4 – korrigiert")
+        self.assertEqual(page.rows(FORMULAS), ["(A→¬¬A)"])
+
+        site.stop()
+        open_sheet_address(page, sheet.address)
+        page.wait_for(page.notice, "the notice")
+        self.assertEqual(page.notice(), NOT_LOADED.format(sheet.address) + UNREACHABLE)
+        self.assertEqual(page.text(SHEET_TITLE), "Blatt 4 – korrigiert")
+        self.assertEqual(page.rows(FORMULAS), ["(A→¬¬A)"])
 
 
 if __name__ == "__main__":
