@@ -46,8 +46,10 @@ git ls-files -z --cached --others --exclude-standard |
   done |
   tar --null --files-from=- -cf - | tar -xf - -C "$tree"
 
+# debhelper gives the build a HOME of its own, so ccache is told where its cache is.
 if command -v ccache >/dev/null 2>&1; then
-  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$tree
+  CCACHE_DIR=$(ccache -k cache_dir)
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$tree CCACHE_DIR CCACHE_NOHASHDIR=1
 fi
 options=(-b -us -uc -J"$(nproc)")
 if ! $with_tests; then

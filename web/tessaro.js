@@ -586,8 +586,10 @@ function tabbable() {
     .filter((el) => !el.disabled && el.offsetParent !== null && el.tabIndex >= 0);
 }
 
+// Return moves on to the next field or button, past the glyph keys: they type into a field and
+// are no stop of their own, and on a phone they stand between the fields.
 function focusNext() {
-  const order = tabbable();
+  const order = tabbable().filter((el) => !el.classList.contains('glyph-key'));
   if (order.length === 0) return;
   const here = order.indexOf(document.activeElement);
   const next = order[(here + 1) % order.length];

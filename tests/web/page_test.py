@@ -558,7 +558,10 @@ class LayoutTest(unittest.TestCase):
 
     def test_a_phone_shows_the_proof_full_width_and_scrolls_only_downwards(self):
         page = self.open(PHONE, phone=True)
+        # Return goes from field to field past the glyph keys between them.
         page.type_line("Es-gilt", "((AkB)s(BkA))", "Beh")
+        page.type_line("Sei", "(AkB)", "AR")
+        self.assertEqual([rule.strip("| ") for rule in page.rows(RULES)], ["Beh", "AR"])
         boxes = {box[0]: box for box in self.assert_fits(page, whole_height=False)}
         for control in (NUMBERS, FORMULAS, RULES, 1001, 1002):
             self.assertIn(f"id{control}", boxes)
