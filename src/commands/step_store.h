@@ -4,6 +4,7 @@
 // keep their memory, so that a step after the first hundred allocates little.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,8 +30,8 @@ class StepStore {
 
     // A collection: beginCollection, keep for every number a step holds, then endCollection,
     // which lets `release` empty each of the others and takes them back. Item 0 is always kept.
-    void beginCollection() { kept_.assign(items_.size(), false); }
-    void keep(std::uint32_t number) { kept_[number] = true; }
+    void beginCollection() { kept_.assign(items_.size(), 0); }
+    void keep(std::uint32_t number) { kept_[number] = 1; }
     template <typename Release>
     void endCollection(Release release) {
         unused_.clear();
@@ -42,11 +43,14 @@ class StepStore {
         inUse_ = items_.size() - unused_.size();
     }
 
-    // Whether `more` new items would call for a collection first: the store has grown to
-    // four times what was in use at the last one. Rarely enough that a collection, which reads
-    // every step, costs a step little.
+    // A store may grow to `growth` times what was in use at the last collection, and `room`
+    // more, before the next, which reads every step held: the more memory an item holds
+    // (the rows of a list hold a block of their own), the sooner.
+    StepStore(std::size_t growth, std::size_t room) : growth_(growth), room_(room) {}
+
+    // Whether `more` new items would call for a collection first.
     bool wantsCollection(std::size_t more) const {
-        return unused_.size() < more && items_.size() + more > 4 * inUse_ + 256;
+        return unused_.size() < more && items_.size() + more > growth_ * inUse_ + room_;
     }
 
     void clear() {
@@ -60,8 +64,10 @@ class StepStore {
   private:
     std::vector<Item> items_ = std::vector<Item>(1);
     std::vector<std::uint32_t> unused_;  // numbers to hand out again, the lowest last
-    std::vector<bool> kept_;
+    std::vector<unsigned char> kept_;    // bytes, not bits: read for every step held
     std::size_t inUse_ = 1;
+    std::size_t growth_;
+    std::size_t room_;
 };
 
 }  // namespace tessaro

@@ -26,19 +26,19 @@ bool isSetting(const ControlModel& window, int id) {
     return window.control(id).kind == ControlKind::CheckBox && id != ids::GameMode;
 }
 
-std::shared_ptr<const std::u16string> packedBlock(const std::vector<std::u16string>& rows,
-                                                  std::size_t first, std::size_t end) {
+SharedValue<std::u16string> packedBlock(const std::vector<std::u16string>& rows, std::size_t first,
+                                        std::size_t end) {
     std::size_t size = 0;
     for (std::size_t row = first; row < end; ++row) size += 2 + rows[row].size();
-    auto saved = std::make_shared<std::u16string>();
-    saved->reserve(size);
+    std::u16string saved;
+    saved.reserve(size);
     for (std::size_t row = first; row < end; ++row) {
         const auto length = static_cast<std::uint32_t>(rows[row].size());
-        *saved += static_cast<char16_t>(length >> 16);
-        *saved += static_cast<char16_t>(length & 0xFFFF);
-        *saved += rows[row];
+        saved += static_cast<char16_t>(length >> 16);
+        saved += static_cast<char16_t>(length & 0xFFFF);
+        saved += rows[row];
     }
-    return saved;
+    return SharedValue<std::u16string>::make(std::move(saved));
 }
 
 // The rows into `saved`'s blocks. Those before `keep` rows are the same as in `before`'s
@@ -57,7 +57,7 @@ void saveRows(SavedRows& saved, const std::vector<std::u16string>& rows, const S
 
 std::vector<std::u16string> rowsOf(const SavedRows& saved) {
     std::vector<std::u16string> rows;
-    for (const std::shared_ptr<const std::u16string>& block : saved.blocks) {
+    for (const SharedValue<std::u16string>& block : saved.blocks) {
         const std::u16string_view packed = *block;
         for (std::size_t pos = 0; pos + 2 <= packed.size();) {
             const std::size_t length = (std::size_t{packed[pos]} << 16) | packed[pos + 1];
@@ -78,11 +78,11 @@ bool sameCollections(const Snapshot& before, const TessaroState& state) {
 
 // The step before's copy when it holds the same, else a copy of its own.
 template <typename T>
-void share(std::shared_ptr<const T>& saved, const T& now, const std::shared_ptr<const T>* before) {
-    if (before != nullptr && *before != nullptr && **before == now) {
-        if (&saved != before) saved = *before;
+void share(SharedValue<T>& saved, const T& now, const SharedValue<T>* before) {
+    if (before != nullptr && *before && **before == now) {
+        if (!(saved == *before)) saved = *before;
     } else {
-        saved = std::make_shared<const T>(now);
+        saved = SharedValue<T>::make(now);
     }
 }
 
@@ -98,21 +98,34 @@ void takeSheet(SheetState& saved, const TessaroState& state, const SheetState* b
     } else {
         const int shared =
             before != nullptr ? std::min({state.sheetChangedFrom, before->lineCount, count}) : 0;
-        std::vector<std::shared_ptr<const SheetState::LineBlock>> blocks(
-            before != nullptr ? before->lineBlocks.begin() : saved.lineBlocks.end(),
-            before != nullptr ? before->lineBlocks.begin() + shared / PerBlock
-                              : saved.lineBlocks.end());
+        // In place: a slot written over holds the blocks of a step a hundred steps before,
+        // which mostly are the very blocks to share.
+        std::vector<SharedValue<SheetState::LineBlock>>& blocks = saved.lineBlocks;
+        const std::size_t kept = static_cast<std::size_t>(shared / PerBlock);
+        if (before != nullptr && &saved != before)
+            for (std::size_t b = 0; b < kept; ++b) {
+                if (b == blocks.size())
+                    blocks.push_back(before->lineBlocks[b]);
+                else if (!(blocks[b] == before->lineBlocks[b]))
+                    blocks[b] = before->lineBlocks[b];
+            }
+        // A block is read from `before` before it is replaced: `before` may be `saved` itself.
         for (int first = shared / PerBlock * PerBlock; first < count; first += PerBlock) {
-            auto block = std::make_shared<SheetState::LineBlock>();
-            block->reserve(PerBlock);
+            SheetState::LineBlock block;
+            block.reserve(PerBlock);
             for (int i = first; i < std::min(count, first + PerBlock); ++i)
                 if (i < shared)
-                    block->push_back((*before->lineBlocks[i / PerBlock])[i % PerBlock]);
+                    block.push_back((*before->lineBlocks[i / PerBlock])[i % PerBlock]);
                 else
-                    block->push_back(std::make_shared<const ProofLine>(sheet.lines[i]));
-            blocks.push_back(std::move(block));
+                    block.push_back(SharedValue<ProofLine>::make(sheet.lines[i]));
+            auto made = SharedValue<SheetState::LineBlock>::make(std::move(block));
+            const auto b = static_cast<std::size_t>(first / PerBlock);
+            if (b < blocks.size())
+                blocks[b] = std::move(made);
+            else
+                blocks.push_back(std::move(made));
         }
-        saved.lineBlocks = std::move(blocks);
+        blocks.resize(static_cast<std::size_t>((count + PerBlock - 1) / PerBlock));
     }
     saved.revision = state.sheetRevision;
     saved.lineCount = count;
@@ -121,8 +134,7 @@ void takeSheet(SheetState& saved, const TessaroState& state, const SheetState* b
     std::uint64_t words[2] = {};
     for (int i = 0; i < count; ++i)
         words[i / 64] |= std::uint64_t{sheet.lines[i].available} << (i % 64);
-    saved.available =
-        std::bitset<MaxLines>(words[1]) << 64 | std::bitset<MaxLines>(words[0]);
+    saved.available = std::bitset<MaxLines>(words[1]) << 64 | std::bitset<MaxLines>(words[0]);
     if (count < MaxLines) saved.underEntry = sheet.lines[count];
 }
 
@@ -161,6 +173,7 @@ bool UndoHistory::sameWork(const Snapshot& before, const TessaroState& state) co
 
 // The number of the text held, or of a new one when the text is another.
 std::uint32_t UndoHistory::savedText(std::uint32_t held, const std::u16string& text) {
+    if (text.empty()) return 0;
     if (texts_[held] == text) return held;
     const std::uint32_t saved = texts_.add();
     texts_[saved] = text;
@@ -178,20 +191,25 @@ std::uint32_t UndoHistory::savedRows(std::uint32_t held, const ControlModel& win
     return saved;
 }
 
-// Before a snapshot adds up to `texts` texts and lists: once the stores have grown well past
-// what the steps hold, what no step holds goes back. Every step held is read, the one being
-// written over excepted, which is no longer held (the ring's slot after the last step).
-void UndoHistory::makeRoom(std::size_t texts) {
-    if (!texts_.wantsCollection(texts) && !lists_.wantsCollection(texts)) return;
-    texts_.beginCollection();
-    lists_.beginCollection();
-    for (int step = 0; step < count_; ++step)
-        for (const ControlState& control : at(step).controls) {
-            texts_.keep(control.text);
-            lists_.keep(control.rows);
-        }
-    texts_.endCollection([](std::u16string&) {});  // a text keeps its memory for the next
-    lists_.endCollection([](SavedRows& rows) { rows.blocks.clear(); });
+// Before a snapshot adds up to `items` texts and lists: once a store has grown well past what
+// the steps hold, what no step holds goes back. Every step held is read, the one being written
+// over excepted, which is no longer held (the ring's slot after the last step).
+void UndoHistory::makeRoom(std::size_t items) {
+    const auto held = [this](int step) -> const std::vector<ControlState>& {
+        return ring_[static_cast<std::size_t>((first_ + step) % RingSize)].controls;
+    };
+    if (texts_.wantsCollection(items)) {
+        texts_.beginCollection();
+        for (int step = 0; step < count_; ++step)
+            for (const ControlState& control : held(step)) texts_.keep(control.text);
+        texts_.endCollection([](std::u16string&) {});  // a text keeps its memory for the next
+    }
+    if (lists_.wantsCollection(listPositions_.size())) {
+        lists_.beginCollection();
+        for (int step = 0; step < count_; ++step)
+            for (int i : listPositions_) lists_.keep(held(step)[static_cast<std::size_t>(i)].rows);
+        lists_.endCollection([](SavedRows& rows) { rows.blocks.clear(); });
+    }
 }
 
 // Assigned into a snapshot taken before, whose vectors keep their memory. What did not change
@@ -200,11 +218,12 @@ void UndoHistory::makeRoom(std::size_t texts) {
 void UndoHistory::take(Snapshot& snapshot, const TessaroState& state, const Snapshot* before) {
     takeSheet(snapshot.sheet, state, before ? &before->sheet : nullptr);
     if (before != nullptr && before->collectionsRevision == state.collectionsRevision) {
-        if (&snapshot != before) {
+        // A slot written over mostly held these very values a hundred steps before.
+        if (!(snapshot.schemaCollection == before->schemaCollection))
             snapshot.schemaCollection = before->schemaCollection;
+        if (!(snapshot.theoremCollection == before->theoremCollection))
             snapshot.theoremCollection = before->theoremCollection;
-            snapshot.game = before->game;
-        }
+        if (!(snapshot.game == before->game)) snapshot.game = before->game;
     } else {
         share(snapshot.schemaCollection, state.schemaCollection,
               before ? &before->schemaCollection : nullptr);
@@ -302,6 +321,13 @@ void UndoHistory::restart(TessaroState& state) {
     count_ = 0;
     texts_.clear();
     lists_.clear();
+    listPositions_.clear();
+    const std::vector<int>& order = state.window.ids();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const ControlKind kind = state.window.control(order[i]).kind;
+        if (kind == ControlKind::ListBox || kind == ControlKind::ComboBox)
+            listPositions_.push_back(static_cast<int>(i));
+    }
     take(at(0), state, nullptr);
     state.window.markSnapshot();
     state.sheetChangedFrom = MaxLines;

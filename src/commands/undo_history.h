@@ -11,7 +11,6 @@
 
 #include <bitset>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "collections/formula_collection.h"
 #include "collections/game_state.h"
 #include "collections/instantiation_state.h"
+#include "commands/shared_value.h"
 #include "commands/step_store.h"
 #include "sheet/proof_sheet.h"
 #include "window/control_model.h"
@@ -48,7 +48,7 @@ struct SavedRows {
 
     std::uint64_t version = 0;  // the model's version of the rows held
     // per row: its length in two units, high then low, then the row
-    std::vector<std::shared_ptr<const std::u16string>> blocks;
+    std::vector<SharedValue<std::u16string>> blocks;
 };
 
 // The proof sheet as a snapshot holds it: the entered lines in shared, unchanging storage, so
@@ -57,13 +57,13 @@ struct SavedRows {
 // LinesPerBlock, and a step shares the blocks before its first changed line whole.
 struct SheetState {
     static constexpr int LinesPerBlock = 16;
-    using LineBlock = std::vector<std::shared_ptr<const ProofLine>>;
+    using LineBlock = std::vector<SharedValue<ProofLine>>;
 
     std::uint64_t revision = 0;
     int lineCount = 0;
     std::bitset<MaxLines> available;
-    std::vector<std::shared_ptr<const LineBlock>> lineBlocks;  // the entered lines
-    ProofLine underEntry;                                      // the row under entry, if any
+    std::vector<SharedValue<LineBlock>> lineBlocks;  // the entered lines
+    ProofLine underEntry;                            // the row under entry, if any
 };
 
 // The work and the window at one moment. The comment counters and the last hint's plan stay
@@ -74,9 +74,9 @@ struct Snapshot {
     // Shared with the step before while they are alike: most steps leave them alone. Equal
     // revisions, equal collections and game.
     std::uint64_t collectionsRevision = 0;
-    std::shared_ptr<const FormulaCollection> schemaCollection;
-    std::shared_ptr<const FormulaCollection> theoremCollection;
-    std::shared_ptr<const GameState> game;
+    SharedValue<FormulaCollection> schemaCollection;
+    SharedValue<FormulaCollection> theoremCollection;
+    SharedValue<GameState> game;
     InstantiationState instantiation;
     std::vector<ControlState> controls;  // in the model's order, ids()
     int focus = 0;
@@ -110,7 +110,7 @@ class UndoHistory {
     bool sameWork(const Snapshot& before, const TessaroState& state) const;
     std::uint32_t savedText(std::uint32_t held, const std::u16string& text);
     std::uint32_t savedRows(std::uint32_t held, const ControlModel& window, int id);
-    void makeRoom(std::size_t texts);
+    void makeRoom(std::size_t items);
     void push(TessaroState& state);
     void moveTo(TessaroState& state, int step);
     void noteSavedWork(const TessaroState& state, bool stepped);
@@ -121,11 +121,12 @@ class UndoHistory {
     // the first hundred steps reuses the memory of the one it replaces.
     std::vector<Snapshot> ring_;
     // The controls' texts and lists the steps hold, each once.
-    StepStore<std::u16string> texts_;
-    StepStore<SavedRows> lists_;
-    int first_ = 0;     // the slot of step 0
-    int count_ = 0;     // steps held, the current one and any redo steps included
-    int position_ = 0;  // the current step
+    StepStore<std::u16string> texts_{8, 1024};
+    StepStore<SavedRows> lists_{4, 256};
+    std::vector<int> listPositions_;  // of the lists and combo boxes among the controls
+    int first_ = 0;                   // the slot of step 0
+    int count_ = 0;                   // steps held, the current one and any redo steps included
+    int position_ = 0;                // the current step
     bool moved_ = false;
     bool proofUnsavedBefore_ = false;
     bool collectionsUnsavedBefore_ = false;

@@ -186,7 +186,8 @@ ControlChange& ControlModel::heldChange(int id) {
 }
 
 void ControlModel::markSnapshot() {
-    for (int position : sinceSnapshot_) entries_[static_cast<std::size_t>(position)].sinceSnapshot = false;
+    for (int position : sinceSnapshot_)
+        entries_[static_cast<std::size_t>(position)].sinceSnapshot = false;
     sinceSnapshot_.clear();
 }
 
