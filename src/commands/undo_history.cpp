@@ -129,12 +129,15 @@ void takeSheet(SheetState& saved, const TessaroState& state, const SheetState* b
     }
     saved.revision = state.sheetRevision;
     saved.lineCount = count;
-    // Gathered a word at a time: the marks of 99 lines are a step's to take on every change.
+    // Gathered in two words held in registers: the marks of 99 lines are a step's to take on
+    // every change of the sheet, and a bit set written mark by mark waits for each write.
     static_assert(MaxLines <= 128);
-    std::uint64_t words[2] = {};
-    for (int i = 0; i < count; ++i)
-        words[i / 64] |= std::uint64_t{sheet.lines[i].available} << (i % 64);
-    saved.available = std::bitset<MaxLines>(words[1]) << 64 | std::bitset<MaxLines>(words[0]);
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    for (int i = 0; i < std::min(count, 64); ++i)
+        low |= std::uint64_t{sheet.lines[i].available} << i;
+    for (int i = 64; i < count; ++i) high |= std::uint64_t{sheet.lines[i].available} << (i - 64);
+    saved.available = std::bitset<MaxLines>(high) << 64 | std::bitset<MaxLines>(low);
     if (count < MaxLines) saved.underEntry = sheet.lines[count];
 }
 
