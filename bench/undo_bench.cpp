@@ -5,11 +5,13 @@
 #include <malloc.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cassert>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "commands/collect.h"
 #include "commands/event_table.h"
@@ -89,7 +91,10 @@ BENCHMARK(stepAfterCommand)->Unit(benchmark::kMicrosecond);
 
 // The history's own work around one Enter on line 98 of that sheet: the typing before it, the
 // comparison of the work and the new step's snapshot, which shares the 98 lines before with
-// the step before. The Enter itself and its settling are not timed.
+// the step before. The Enter itself and its settling are not timed. The time is the wall
+// clock's, whose mean takes in every switch to another program that falls into a timed part on
+// a busy machine; the median of the timed parts, ns_median, is what a step costs when none
+// does, close to its CPU time.
 void stepAfterEnter(benchmark::State& bench) {
     const auto state = fullWindow();
     state->sheet.lineCount = MaxLines - 1;  // line 98 free again, its rows gone
@@ -99,6 +104,7 @@ void stepAfterEnter(benchmark::State& bench) {
     state->history.restart(*state);
     for (long long n = 0; n <= UndoSteps; ++n) step(*state, n);
     const int k = MaxLines - 1;
+    std::vector<double> timed;
     for (auto _ : bench) {
         type(*state, ids::Performator, "Also");
         type(*state, ids::Formula, Q);
@@ -112,14 +118,20 @@ void stepAfterEnter(benchmark::State& bench) {
         const auto entered = std::chrono::steady_clock::now();
         state->history.endCommand(*state);
         const auto end = std::chrono::steady_clock::now();
-        bench.SetIterationTime(
-            std::chrono::duration<double>((entering - start) + (end - entered)).count());
+        const double seconds =
+            std::chrono::duration<double>((entering - start) + (end - entered)).count();
+        bench.SetIterationTime(seconds);
+        timed.push_back(seconds);
         assert(state->sheet.lineCount == MaxLines);
         state->sheet.lineCount = k;  // take the line back without a step
         for (int list : {ids::NumberList, ids::FormulaList, ids::RuleList})
             state->window.deleteRow(list, k);
         noteSheetChanged(*state, k);
     }
+    if (timed.empty()) return;
+    const auto middle = timed.begin() + static_cast<std::ptrdiff_t>(timed.size() / 2);
+    std::nth_element(timed.begin(), middle, timed.end());
+    bench.counters["ns_median"] = *middle * 1e9;
 }
 BENCHMARK(stepAfterEnter)->UseManualTime()->Unit(benchmark::kNanosecond);
 

@@ -72,6 +72,7 @@ void collectStatement(TessaroState& state, CollectionKind kind) {
     const FormulaText& statement = sheet.lines[0].formula;
     creditLevelFormula(state, last, place.bonus);
 
+    noteCollectionsChanged(state);
     addEntry(collection, statement);
     state.window.appendRow(place.list, shownFormula(state.window, statement));
     const int struck = strikeOpenFormula(state.game, last);

@@ -66,6 +66,7 @@ void initLevelList(TessaroState& state) { showLevelList(state); }
 void refreshLevelView(TessaroState& state) {
     GameState& game = state.game;
     ControlModel& window = state.window;
+    noteCollectionsChanged(state);
     loadLevelFormulas(game);
     listOpenFormulas(game, state.schemaCollection, state.theoremCollection);
     showLevelList(state);
@@ -81,6 +82,7 @@ void showGameView(TessaroState& state) {
     for (int id :
          {ids::LevelName, ids::LevelList, ids::LevelHint, ids::LevelLabel, ids::LevelPercent})
         state.window.show(id);
+    noteCollectionsChanged(state);
     enterHighestLevel(state.game);
     refreshLevelView(state);
 }
@@ -98,6 +100,7 @@ void showLoadedGame(TessaroState& state) {
 }
 
 void creditLevelFormula(TessaroState& state, const FormulaText& formula, int bonus) {
+    noteCollectionsChanged(state);
     if (!creditFormula(state.game, formula, bonus)) return;
     state.collectionsUnsaved = true;
     showPercentage(state);
@@ -113,12 +116,14 @@ void toggleGameMode(TessaroState& state) {
 
 void nextLevel(TessaroState& state) {
     const int highestBefore = state.game.highestLevel;
+    noteCollectionsChanged(state);
     if (!goUpLevel(state.game)) return;
     if (state.game.highestLevel != highestBefore) state.collectionsUnsaved = true;
     refreshLevelView(state);
 }
 
 void previousLevel(TessaroState& state) {
+    noteCollectionsChanged(state);
     if (!goDownLevel(state.game)) return;
     refreshLevelView(state);
 }

@@ -63,6 +63,7 @@ void loadCollections(TessaroState& state) {
     }
 
     const ListFileContent& content = reading.content;
+    noteCollectionsChanged(state);
     fill(state.schemaCollection, content.schemas);
     fill(state.theoremCollection, content.theorems);
     // The points of the levels above the file's highest level keep their values; the level list

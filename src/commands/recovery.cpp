@@ -39,6 +39,7 @@ std::array<std::pair<int, std::string*>, 7> fieldControls(SessionFields& fields)
 }
 
 void restoreCollections(TessaroState& state, const ListFileContent& lists) {
+    noteCollectionsChanged(state);
     state.schemaCollection = {};
     for (const FormulaText& schema : lists.schemas) addEntry(state.schemaCollection, schema);
     state.theoremCollection = {};

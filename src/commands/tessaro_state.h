@@ -44,6 +44,10 @@ struct TessaroState {
     FormulaCollection schemaCollection;
     FormulaCollection theoremCollection;
     GameState game;
+    // Which version of the collections and the game the program holds, as sheetRevision for
+    // the lines: every command that may change them gives it a new number
+    // (noteCollectionsChanged), and undo brings back the number of the version it restores.
+    std::uint64_t collectionsRevision = 0;
     InstantiationState instantiation;
     CommentCounters commentCounters;
     ControlModel window;
@@ -74,6 +78,11 @@ struct TessaroState {
 inline void noteSheetChanged(TessaroState& state, int from) {
     state.sheetRevision = ++state.revisionsGiven;
     state.sheetChangedFrom = std::min(state.sheetChangedFrom, from);
+}
+
+// The collections or the game (may) have changed: they get a new revision.
+inline void noteCollectionsChanged(TessaroState& state) {
+    state.collectionsRevision = ++state.revisionsGiven;
 }
 
 // The sheet becomes this one (a load, a restored session); a new revision only if its entered

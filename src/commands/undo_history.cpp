@@ -26,49 +26,38 @@ bool isSetting(const ControlModel& window, int id) {
     return window.control(id).kind == ControlKind::CheckBox && id != ids::GameMode;
 }
 
-const ControlState& controlIn(const Snapshot& snapshot, int id) {
-    return *std::find_if(snapshot.controls.begin(), snapshot.controls.end(),
-                         [id](const ControlState& control) { return control.id == id; });
-}
-
-std::shared_ptr<const std::u16string> packedBlock(const std::vector<std::u16string>& rows,
-                                                  std::size_t first, std::size_t end) {
+SharedValue<std::u16string> packedBlock(const std::vector<std::u16string>& rows, std::size_t first,
+                                        std::size_t end) {
     std::size_t size = 0;
     for (std::size_t row = first; row < end; ++row) size += 2 + rows[row].size();
-    auto saved = std::make_shared<std::u16string>();
-    saved->reserve(size);
+    std::u16string saved;
+    saved.reserve(size);
     for (std::size_t row = first; row < end; ++row) {
         const auto length = static_cast<std::uint32_t>(rows[row].size());
-        *saved += static_cast<char16_t>(length >> 16);
-        *saved += static_cast<char16_t>(length & 0xFFFF);
-        *saved += rows[row];
+        saved += static_cast<char16_t>(length >> 16);
+        saved += static_cast<char16_t>(length & 0xFFFF);
+        saved += rows[row];
     }
-    return saved;
+    return SharedValue<std::u16string>::make(std::move(saved));
 }
 
-// The rows into the saved blocks. Those before `keep` rows are the same as in `before`'s blocks
-// (null: none), whose blocks that lie wholly before it are shared.
-void saveRows(ControlState& saved, const std::vector<std::u16string>& rows,
-              const ControlState* before, int keep) {
-    constexpr std::size_t PerBlock = ControlState::RowsPerBlock;
+// The rows into `saved`'s blocks. Those before `keep` rows are the same as in `before`'s
+// blocks, whose blocks that lie wholly before it are shared.
+void saveRows(SavedRows& saved, const std::vector<std::u16string>& rows, const SavedRows& before,
+              int keep) {
+    constexpr std::size_t PerBlock = SavedRows::RowsPerBlock;
     const std::size_t blocks = (rows.size() + PerBlock - 1) / PerBlock;
-    std::size_t kept = 0;
-    if (before != nullptr)
-        kept = std::min({static_cast<std::size_t>(std::max(keep, 0)) / PerBlock,
-                         before->rowBlocks.size(), blocks});
-    if (&saved != before)
-        saved.rowBlocks.assign(before ? before->rowBlocks.begin() : saved.rowBlocks.end(),
-                               before ? before->rowBlocks.begin() + kept : saved.rowBlocks.end());
-    else
-        saved.rowBlocks.resize(kept);
+    const std::size_t kept = std::min(
+        {static_cast<std::size_t>(std::max(keep, 0)) / PerBlock, before.blocks.size(), blocks});
+    saved.blocks.assign(before.blocks.begin(), before.blocks.begin() + kept);
     for (std::size_t block = kept; block < blocks; ++block)
-        saved.rowBlocks.push_back(
+        saved.blocks.push_back(
             packedBlock(rows, block * PerBlock, std::min(rows.size(), (block + 1) * PerBlock)));
 }
 
-std::vector<std::u16string> savedRows(const ControlState& saved) {
+std::vector<std::u16string> rowsOf(const SavedRows& saved) {
     std::vector<std::u16string> rows;
-    for (const std::shared_ptr<const std::u16string>& block : saved.rowBlocks) {
+    for (const SharedValue<std::u16string>& block : saved.blocks) {
         const std::u16string_view packed = *block;
         for (std::size_t pos = 0; pos + 2 <= packed.size();) {
             const std::size_t length = (std::size_t{packed[pos]} << 16) | packed[pos + 1];
@@ -79,29 +68,21 @@ std::vector<std::u16string> savedRows(const ControlState& saved) {
     return rows;
 }
 
-// What commands change most is compared first; the whole sheet only when all else is alike.
-bool sameWork(const Snapshot& before, const TessaroState& state) {
-    const ControlModel& window = state.window;
-    for (int id : EntryFields)
-        if (controlIn(before, id).text != window.text(id)) return false;
-    if (controlIn(before, ids::GameMode).checked != window.isChecked(ids::GameMode) ||
-        before.sheet.revision != state.sheetRevision ||
-        before.sheet.lineCount != state.sheet.lineCount ||
-        before.schemaCollection->count != state.schemaCollection.count ||
-        before.theoremCollection->count != state.theoremCollection.count)
-        return false;
-    return before.instantiation == state.instantiation && *before.game == state.game &&
-           *before.schemaCollection == state.schemaCollection &&
-           *before.theoremCollection == state.theoremCollection;
+bool sameCollections(const Snapshot& before, const TessaroState& state) {
+    return before.collectionsRevision == state.collectionsRevision ||
+           (before.schemaCollection->count == state.schemaCollection.count &&
+            before.theoremCollection->count == state.theoremCollection.count &&
+            *before.game == state.game && *before.schemaCollection == state.schemaCollection &&
+            *before.theoremCollection == state.theoremCollection);
 }
 
 // The step before's copy when it holds the same, else a copy of its own.
 template <typename T>
-void share(std::shared_ptr<const T>& saved, const T& now, const std::shared_ptr<const T>* before) {
-    if (before != nullptr && *before != nullptr && **before == now) {
-        if (&saved != before) saved = *before;
+void share(SharedValue<T>& saved, const T& now, const SharedValue<T>* before) {
+    if (before != nullptr && *before && **before == now) {
+        if (!(saved == *before)) saved = *before;
     } else {
-        saved = std::make_shared<const T>(now);
+        saved = SharedValue<T>::make(now);
     }
 }
 
@@ -117,25 +98,46 @@ void takeSheet(SheetState& saved, const TessaroState& state, const SheetState* b
     } else {
         const int shared =
             before != nullptr ? std::min({state.sheetChangedFrom, before->lineCount, count}) : 0;
-        std::vector<std::shared_ptr<const SheetState::LineBlock>> blocks(
-            before != nullptr ? before->lineBlocks.begin() : saved.lineBlocks.end(),
-            before != nullptr ? before->lineBlocks.begin() + shared / PerBlock
-                              : saved.lineBlocks.end());
+        // In place: a slot written over holds the blocks of a step a hundred steps before,
+        // which mostly are the very blocks to share.
+        std::vector<SharedValue<SheetState::LineBlock>>& blocks = saved.lineBlocks;
+        const std::size_t kept = static_cast<std::size_t>(shared / PerBlock);
+        if (before != nullptr && &saved != before)
+            for (std::size_t b = 0; b < kept; ++b) {
+                if (b == blocks.size())
+                    blocks.push_back(before->lineBlocks[b]);
+                else if (!(blocks[b] == before->lineBlocks[b]))
+                    blocks[b] = before->lineBlocks[b];
+            }
+        // A block is read from `before` before it is replaced: `before` may be `saved` itself.
         for (int first = shared / PerBlock * PerBlock; first < count; first += PerBlock) {
-            auto block = std::make_shared<SheetState::LineBlock>();
-            block->reserve(PerBlock);
+            SheetState::LineBlock block;
+            block.reserve(PerBlock);
             for (int i = first; i < std::min(count, first + PerBlock); ++i)
                 if (i < shared)
-                    block->push_back((*before->lineBlocks[i / PerBlock])[i % PerBlock]);
+                    block.push_back((*before->lineBlocks[i / PerBlock])[i % PerBlock]);
                 else
-                    block->push_back(std::make_shared<const ProofLine>(sheet.lines[i]));
-            blocks.push_back(std::move(block));
+                    block.push_back(SharedValue<ProofLine>::make(sheet.lines[i]));
+            auto made = SharedValue<SheetState::LineBlock>::make(std::move(block));
+            const auto b = static_cast<std::size_t>(first / PerBlock);
+            if (b < blocks.size())
+                blocks[b] = std::move(made);
+            else
+                blocks.push_back(std::move(made));
         }
-        saved.lineBlocks = std::move(blocks);
+        blocks.resize(static_cast<std::size_t>((count + PerBlock - 1) / PerBlock));
     }
     saved.revision = state.sheetRevision;
     saved.lineCount = count;
-    for (int i = 0; i < count; ++i) saved.available[i] = sheet.lines[i].available;
+    // Gathered in two words held in registers: the marks of 99 lines are a step's to take on
+    // every change of the sheet, and a bit set written mark by mark waits for each write.
+    static_assert(MaxLines <= 128);
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    for (int i = 0; i < std::min(count, 64); ++i)
+        low |= std::uint64_t{sheet.lines[i].available} << i;
+    for (int i = 64; i < count; ++i) high |= std::uint64_t{sheet.lines[i].available} << (i - 64);
+    saved.available = std::bitset<MaxLines>(high) << 64 | std::bitset<MaxLines>(low);
     if (count < MaxLines) saved.underEntry = sheet.lines[count];
 }
 
@@ -151,84 +153,6 @@ void restoreSheet(const SheetState& saved, TessaroState& state) {
     state.sheetRevision = saved.revision;
 }
 
-// Assigned into a snapshot taken before, whose strings keep their memory: once the ring is
-// full, a step allocates little beyond what grew since. What did not change since `before`
-// (the step before, or null) is shared with it.
-void take(Snapshot& snapshot, const TessaroState& state, const Snapshot* before) {
-    takeSheet(snapshot.sheet, state, before ? &before->sheet : nullptr);
-    share(snapshot.schemaCollection, state.schemaCollection,
-          before ? &before->schemaCollection : nullptr);
-    share(snapshot.theoremCollection, state.theoremCollection,
-          before ? &before->theoremCollection : nullptr);
-    share(snapshot.game, state.game, before ? &before->game : nullptr);
-    snapshot.instantiation = state.instantiation;
-    const ControlModel& window = state.window;
-    const std::vector<int>& order = window.ids();
-    const bool sameControls = before != nullptr && before->controls.size() == order.size();
-    snapshot.controls.resize(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const Control& control = window.control(order[i]);
-        ControlState& saved = snapshot.controls[i];
-        const std::uint64_t version = window.rowsVersion(control.id);
-        const ControlState* old =
-            sameControls && before->controls[i].id == control.id ? &before->controls[i] : nullptr;
-        if (old != nullptr && old->rowsVersion == version) {
-            if (&saved != old) saved.rowBlocks = old->rowBlocks;
-        } else {
-            saveRows(saved, control.rows, old,
-                     old != nullptr ? window.rowsChangedFrom(control.id, old->rowsVersion) : 0);
-        }
-        saved.rowsVersion = version;
-        saved.id = control.id;
-        saved.text = control.text;
-        saved.visible = control.visible;
-        saved.enabled = control.enabled;
-        saved.checked = control.checked;
-        saved.selectedRow = control.selectedRow;
-    }
-    snapshot.focus = window.focus();
-    snapshot.focusSelectsAll = window.focusSelectsAll();
-}
-
-// Between two commands only typing changes the window: the fields' texts and what their
-// notifications show, open or hide, and the focus. The work, the lists, a ticked box and a
-// chosen row change only in commands. (The window ticks a box or chooses a row just before the
-// command of that click runs: that is the command's doing, and stays out.)
-void takeTyping(Snapshot& snapshot, const ControlModel& window) {
-    for (ControlState& saved : snapshot.controls) {
-        const Control& control = window.control(saved.id);
-        saved.text = control.text;
-        saved.visible = control.visible;
-        saved.enabled = control.enabled;
-    }
-    snapshot.focus = window.focus();
-    snapshot.focusSelectsAll = window.focusSelectsAll();
-}
-
-// Through the model's own operations, which keep it whole. A field set here is no change the
-// student made: its notification does not run, the snapshot holds what it wrote.
-void restore(const Snapshot& snapshot, TessaroState& state) {
-    restoreSheet(snapshot.sheet, state);
-    state.schemaCollection = *snapshot.schemaCollection;
-    state.theoremCollection = *snapshot.theoremCollection;
-    state.game = *snapshot.game;
-    state.instantiation = snapshot.instantiation;
-    ControlModel& window = state.window;
-    for (const ControlState& saved : snapshot.controls) {
-        const int id = saved.id;
-        if (isSetting(window, id)) continue;
-        window.setText(id, saved.text);
-        window.show(id, saved.visible);
-        window.enable(id, saved.enabled);
-        window.setChecked(id, saved.checked);
-        if (window.rowsVersion(id) != saved.rowsVersion) window.setRows(id, savedRows(saved));
-        window.selectRow(id, saved.selectedRow);
-    }
-    window.setFocus(snapshot.focus, snapshot.focusSelectsAll);
-    while (window.takeChangedField() != 0) {
-    }
-}
-
 std::string proofText(const TessaroState& state) { return derivationFileText(state.sheet); }
 
 std::string collectionsText(const TessaroState& state) {
@@ -237,6 +161,155 @@ std::string collectionsText(const TessaroState& state) {
 }
 
 }  // namespace
+
+// What commands change most is compared first; the whole sheet only when all else is alike.
+bool UndoHistory::sameWork(const Snapshot& before, const TessaroState& state) const {
+    const ControlModel& window = state.window;
+    for (int id : EntryFields)
+        if (texts_[before.controls[window.position(id)].text] != window.text(id)) return false;
+    return before.controls[window.position(ids::GameMode)].checked ==
+               window.isChecked(ids::GameMode) &&
+           before.sheet.revision == state.sheetRevision &&
+           before.sheet.lineCount == state.sheet.lineCount &&
+           before.instantiation == state.instantiation && sameCollections(before, state);
+}
+
+// The number of the text held, or of a new one when the text is another.
+std::uint32_t UndoHistory::savedText(std::uint32_t held, const std::u16string& text) {
+    if (text.empty()) return 0;
+    if (texts_[held] == text) return held;
+    const std::uint32_t saved = texts_.add();
+    texts_[saved] = text;
+    return saved;
+}
+
+// The number of the rows held, or of new rows that share with them what did not change.
+std::uint32_t UndoHistory::savedRows(std::uint32_t held, const ControlModel& window, int id) {
+    const std::uint64_t version = window.rowsVersion(id);
+    if (lists_[held].version == version) return held;
+    const std::uint32_t saved = lists_.add();
+    saveRows(lists_[saved], window.rows(id), lists_[held],
+             window.rowsChangedFrom(id, lists_[held].version));
+    lists_[saved].version = version;
+    return saved;
+}
+
+// Before a snapshot adds up to `items` texts and lists: once a store has grown well past what
+// the steps hold, what no step holds goes back. Every step held is read, the one being written
+// over excepted, which is no longer held (the ring's slot after the last step).
+void UndoHistory::makeRoom(std::size_t items) {
+    const auto held = [this](int step) -> const std::vector<ControlState>& {
+        return ring_[static_cast<std::size_t>((first_ + step) % RingSize)].controls;
+    };
+    if (texts_.wantsCollection(items)) {
+        texts_.beginCollection();
+        for (int step = 0; step < count_; ++step)
+            for (const ControlState& control : held(step)) texts_.keep(control.text);
+        texts_.endCollection([](std::u16string&) {});  // a text keeps its memory for the next
+    }
+    if (lists_.wantsCollection(listPositions_.size())) {
+        lists_.beginCollection();
+        for (int step = 0; step < count_; ++step)
+            for (int i : listPositions_) lists_.keep(held(step)[static_cast<std::size_t>(i)].rows);
+        lists_.endCollection([](SavedRows& rows) { rows.blocks.clear(); });
+    }
+}
+
+// Assigned into a snapshot taken before, whose vectors keep their memory. What did not change
+// since `before` (the step before, or null) is shared with it: the controls the window did not
+// change since the last snapshot are copied as they stand there, as a few numbers each.
+void UndoHistory::take(Snapshot& snapshot, const TessaroState& state, const Snapshot* before) {
+    takeSheet(snapshot.sheet, state, before ? &before->sheet : nullptr);
+    if (before != nullptr && before->collectionsRevision == state.collectionsRevision) {
+        // A slot written over mostly held these very values a hundred steps before.
+        if (!(snapshot.schemaCollection == before->schemaCollection))
+            snapshot.schemaCollection = before->schemaCollection;
+        if (!(snapshot.theoremCollection == before->theoremCollection))
+            snapshot.theoremCollection = before->theoremCollection;
+        if (!(snapshot.game == before->game)) snapshot.game = before->game;
+    } else {
+        share(snapshot.schemaCollection, state.schemaCollection,
+              before ? &before->schemaCollection : nullptr);
+        share(snapshot.theoremCollection, state.theoremCollection,
+              before ? &before->theoremCollection : nullptr);
+        share(snapshot.game, state.game, before ? &before->game : nullptr);
+    }
+    snapshot.collectionsRevision = state.collectionsRevision;
+    snapshot.instantiation = state.instantiation;
+
+    const ControlModel& window = state.window;
+    const std::vector<int>& order = window.ids();
+    const bool whole = before == nullptr || before->controls.size() != order.size();
+    if (whole)
+        snapshot.controls.assign(order.size(), ControlState{});
+    else if (&snapshot != before)
+        snapshot.controls = before->controls;
+    const auto takeControl = [&](std::size_t i) {
+        const Control& control = window.control(order[i]);
+        ControlState& saved = snapshot.controls[i];
+        saved.text = savedText(saved.text, control.text);
+        saved.rows = savedRows(saved.rows, window, control.id);
+        saved.visible = control.visible;
+        saved.enabled = control.enabled;
+        saved.checked = control.checked;
+        saved.selectedRow = control.selectedRow;
+    };
+    if (whole) {
+        for (std::size_t i = 0; i < order.size(); ++i) takeControl(i);
+    } else {
+        for (int i : window.changedSinceSnapshot()) takeControl(static_cast<std::size_t>(i));
+    }
+    snapshot.focus = window.focus();
+    snapshot.focusSelectsAll = window.focusSelectsAll();
+}
+
+// Between two commands only typing changes the window: the fields' texts and what their
+// notifications show, open or hide, and the focus. The work, the lists, a ticked box and a
+// chosen row change only in commands. (The window ticks a box or chooses a row just before the
+// command of that click runs: that is the command's doing, and stays out.) Only the controls
+// changed since the last snapshot can differ from it; they stay marked for the command's end,
+// which takes the rest of them.
+void UndoHistory::takeTyping(Snapshot& snapshot, const ControlModel& window) {
+    for (int i : window.changedSinceSnapshot()) {
+        const Control& control = window.control(window.ids()[static_cast<std::size_t>(i)]);
+        ControlState& saved = snapshot.controls[static_cast<std::size_t>(i)];
+        saved.text = savedText(saved.text, control.text);
+        saved.visible = control.visible;
+        saved.enabled = control.enabled;
+    }
+    snapshot.focus = window.focus();
+    snapshot.focusSelectsAll = window.focusSelectsAll();
+}
+
+// Through the model's own operations, which keep it whole. A field set here is no change the
+// student made: its notification does not run, the snapshot holds what it wrote, and the
+// window shows the snapshot.
+void UndoHistory::restore(const Snapshot& snapshot, TessaroState& state) const {
+    restoreSheet(snapshot.sheet, state);
+    state.schemaCollection = *snapshot.schemaCollection;
+    state.theoremCollection = *snapshot.theoremCollection;
+    state.game = *snapshot.game;
+    state.collectionsRevision = snapshot.collectionsRevision;
+    state.instantiation = snapshot.instantiation;
+    ControlModel& window = state.window;
+    const std::vector<int>& order = window.ids();
+    for (std::size_t i = 0; i < order.size() && i < snapshot.controls.size(); ++i) {
+        const int id = order[i];
+        const ControlState& saved = snapshot.controls[i];
+        if (isSetting(window, id)) continue;
+        window.setText(id, texts_[saved.text]);
+        window.show(id, saved.visible);
+        window.enable(id, saved.enabled);
+        window.setChecked(id, saved.checked);
+        const SavedRows& rows = lists_[saved.rows];
+        if (window.rowsVersion(id) != rows.version) window.setRows(id, rowsOf(rows));
+        window.selectRow(id, saved.selectedRow);
+    }
+    window.setFocus(snapshot.focus, snapshot.focusSelectsAll);
+    while (window.takeChangedField() != 0) {
+    }
+    window.markSnapshot();
+}
 
 Snapshot& UndoHistory::at(int step) {
     const int slot = (first_ + step) % RingSize;
@@ -248,7 +321,18 @@ Snapshot& UndoHistory::at(int step) {
 void UndoHistory::restart(TessaroState& state) {
     first_ = 0;
     position_ = 0;
+    count_ = 0;
+    texts_.clear();
+    lists_.clear();
+    listPositions_.clear();
+    const std::vector<int>& order = state.window.ids();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const ControlKind kind = state.window.control(order[i]).kind;
+        if (kind == ControlKind::ListBox || kind == ControlKind::ComboBox)
+            listPositions_.push_back(static_cast<int>(i));
+    }
     take(at(0), state, nullptr);
+    state.window.markSnapshot();
     state.sheetChangedFrom = MaxLines;
     count_ = 1;
     moved_ = false;
@@ -262,6 +346,7 @@ void UndoHistory::restart(TessaroState& state) {
 // The current snapshot follows the window up to the command: what was typed since the last
 // command comes back with an undo of this one.
 void UndoHistory::beginCommand(const TessaroState& state) {
+    makeRoom(state.window.ids().size());
     takeTyping(at(position_), state.window);
     moved_ = false;
     proofUnsavedBefore_ = state.proofUnsaved;
@@ -271,10 +356,13 @@ void UndoHistory::beginCommand(const TessaroState& state) {
 void UndoHistory::endCommand(TessaroState& state) {
     if (!moved_) {
         const bool stepped = !sameWork(at(position_), state);
-        if (stepped)
+        if (stepped) {
             push(state);
-        else
+        } else {
+            makeRoom(state.window.ids().size());
             take(at(position_), state, &at(position_));  // the window as the command left it
+        }
+        state.window.markSnapshot();
         state.sheetChangedFrom = MaxLines;
         noteSavedWork(state, stepped);
     }
@@ -297,6 +385,7 @@ void UndoHistory::push(TessaroState& state) {
         first_ = (first_ + 1) % RingSize;
         --count_;
     }
+    makeRoom(state.window.ids().size());  // before the slot of the new step counts as held
     Snapshot& next = at(count_);
     take(next, state, &at(count_ - 1));  // the step before, shared where it is alike
     position_ = count_++;

@@ -11,7 +11,6 @@
 
 #include <bitset>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +18,8 @@
 #include "collections/formula_collection.h"
 #include "collections/game_state.h"
 #include "collections/instantiation_state.h"
+#include "commands/shared_value.h"
+#include "commands/step_store.h"
 #include "sheet/proof_sheet.h"
 #include "window/control_model.h"
 
@@ -28,21 +29,26 @@ struct TessaroState;
 
 inline constexpr int UndoSteps = 100;  // the steps that can be undone; the oldest goes first
 
-// A control as a snapshot holds it. The rows of a list stand in blocks of RowsPerBlock rows,
-// each row behind its length, so that a list of a hundred rows is a few blocks of memory and
-// not a hundred; a step shares the blocks its command left alone with the step before.
+// A control as a snapshot holds it: its text and rows by their number in the history's
+// stores, so that a step copies a control its command left alone as a few numbers.
 struct ControlState {
-    static constexpr int RowsPerBlock = 16;
-
-    int id = 0;
-    std::u16string text;
+    std::uint32_t text = 0;  // in the history's texts; 0: empty
+    std::uint32_t rows = 0;  // in the history's lists; 0: no rows, as a list never filled
+    int selectedRow = -1;
     bool visible = true;
     bool enabled = true;
     bool checked = false;
-    int selectedRow = -1;
-    std::uint64_t rowsVersion = 0;  // the model's version of the rows held
+};
+
+// The rows of a list as the steps hold them. They stand in blocks of RowsPerBlock rows, each
+// row behind its length, so that a list of a hundred rows is a few blocks of memory and not a
+// hundred; the rows of a step share the blocks its command left alone with the step before.
+struct SavedRows {
+    static constexpr int RowsPerBlock = 16;
+
+    std::uint64_t version = 0;  // the model's version of the rows held
     // per row: its length in two units, high then low, then the row
-    std::vector<std::shared_ptr<const std::u16string>> rowBlocks;
+    std::vector<SharedValue<std::u16string>> blocks;
 };
 
 // The proof sheet as a snapshot holds it: the entered lines in shared, unchanging storage, so
@@ -51,13 +57,13 @@ struct ControlState {
 // LinesPerBlock, and a step shares the blocks before its first changed line whole.
 struct SheetState {
     static constexpr int LinesPerBlock = 16;
-    using LineBlock = std::vector<std::shared_ptr<const ProofLine>>;
+    using LineBlock = std::vector<SharedValue<ProofLine>>;
 
     std::uint64_t revision = 0;
     int lineCount = 0;
     std::bitset<MaxLines> available;
-    std::vector<std::shared_ptr<const LineBlock>> lineBlocks;  // the entered lines
-    ProofLine underEntry;                                      // the row under entry, if any
+    std::vector<SharedValue<LineBlock>> lineBlocks;  // the entered lines
+    ProofLine underEntry;                            // the row under entry, if any
 };
 
 // The work and the window at one moment. The comment counters and the last hint's plan stay
@@ -65,12 +71,14 @@ struct SheetState {
 // before it is followed.
 struct Snapshot {
     SheetState sheet;
-    // Shared with the step before while they are alike: most steps leave them alone.
-    std::shared_ptr<const FormulaCollection> schemaCollection;
-    std::shared_ptr<const FormulaCollection> theoremCollection;
-    std::shared_ptr<const GameState> game;
+    // Shared with the step before while they are alike: most steps leave them alone. Equal
+    // revisions, equal collections and game.
+    std::uint64_t collectionsRevision = 0;
+    SharedValue<FormulaCollection> schemaCollection;
+    SharedValue<FormulaCollection> theoremCollection;
+    SharedValue<GameState> game;
     InstantiationState instantiation;
-    std::vector<ControlState> controls;  // in the model's order
+    std::vector<ControlState> controls;  // in the model's order, ids()
     int focus = 0;
     bool focusSelectsAll = false;
 };
@@ -96,6 +104,13 @@ class UndoHistory {
 
   private:
     Snapshot& at(int step);  // 0: the oldest step kept
+    void take(Snapshot& snapshot, const TessaroState& state, const Snapshot* before);
+    void takeTyping(Snapshot& snapshot, const ControlModel& window);
+    void restore(const Snapshot& snapshot, TessaroState& state) const;
+    bool sameWork(const Snapshot& before, const TessaroState& state) const;
+    std::uint32_t savedText(std::uint32_t held, const std::u16string& text);
+    std::uint32_t savedRows(std::uint32_t held, const ControlModel& window, int id);
+    void makeRoom(std::size_t items);
     void push(TessaroState& state);
     void moveTo(TessaroState& state, int step);
     void noteSavedWork(const TessaroState& state, bool stepped);
@@ -105,9 +120,13 @@ class UndoHistory {
     // The ring of snapshots: a slot once filled is kept and overwritten, so a snapshot after
     // the first hundred steps reuses the memory of the one it replaces.
     std::vector<Snapshot> ring_;
-    int first_ = 0;     // the slot of step 0
-    int count_ = 0;     // steps held, the current one and any redo steps included
-    int position_ = 0;  // the current step
+    // The controls' texts and lists the steps hold, each once.
+    StepStore<std::u16string> texts_{8, 1024};
+    StepStore<SavedRows> lists_{4, 256};
+    std::vector<int> listPositions_;  // of the lists and combo boxes among the controls
+    int first_ = 0;                   // the slot of step 0
+    int count_ = 0;                   // steps held, the current one and any redo steps included
+    int position_ = 0;                // the current step
     bool moved_ = false;
     bool proofUnsavedBefore_ = false;
     bool collectionsUnsavedBefore_ = false;

@@ -142,6 +142,11 @@ ControlModel::Entry* ControlModel::find(int id) {
 
 bool ControlModel::has(int id) const { return find(id) != nullptr; }
 
+int ControlModel::position(int id) const {
+    const Entry* found = find(id);
+    return found != nullptr ? static_cast<int>(found - entries_.data()) : -1;
+}
+
 const Control& ControlModel::control(int id) const {
     const Entry* found = find(id);
     assert(found != nullptr && "no control has this id");
@@ -172,6 +177,20 @@ ControlChange& ControlModel::changeOf(int id) {
     return entry.change;
 }
 
+ControlChange& ControlModel::heldChange(int id) {
+    if (Entry* found = find(id); found != nullptr && !found->sinceSnapshot) {
+        found->sinceSnapshot = true;
+        sinceSnapshot_.push_back(static_cast<int>(found - entries_.data()));
+    }
+    return changeOf(id);
+}
+
+void ControlModel::markSnapshot() {
+    for (int position : sinceSnapshot_)
+        entries_[static_cast<std::size_t>(position)].sinceSnapshot = false;
+    sinceSnapshot_.clear();
+}
+
 ControlChange& ControlModel::rowsChange(int id, int firstRow) {
     if (Entry* found = find(id)) {
         Entry& entry = *found;
@@ -179,7 +198,7 @@ ControlChange& ControlModel::rowsChange(int id, int firstRow) {
         entry.rowsVersion = ++rowVersions_;
         entry.rowEdits[entry.rowEditCount++ % RowEditsKept] = {before, entry.rowsVersion, firstRow};
     }
-    return changeOf(id);
+    return heldChange(id);
 }
 
 int ControlModel::rowsChangedFrom(int id, std::uint64_t version) const {
@@ -224,7 +243,7 @@ void ControlModel::setText(int id, std::u16string_view text) {
     Control& control = at(id);
     if (control.text == text) return;
     control.text = text;
-    changeOf(id).text = true;
+    heldChange(id).text = true;
     const bool isField =
         control.kind == ControlKind::Edit || control.kind == ControlKind::IntegerEdit;
     if (isField &&
@@ -243,7 +262,7 @@ void ControlModel::show(int id, bool visible) {
     Control& control = at(id);
     if (control.visible == visible) return;
     control.visible = visible;
-    changeOf(id).visible = true;
+    heldChange(id).visible = true;
 }
 
 bool ControlModel::isVisible(int id) const { return control(id).visible; }
@@ -252,7 +271,7 @@ void ControlModel::enable(int id, bool enabled) {
     Control& control = at(id);
     if (control.enabled == enabled) return;
     control.enabled = enabled;
-    changeOf(id).enabled = true;
+    heldChange(id).enabled = true;
 }
 
 bool ControlModel::isEnabled(int id) const { return control(id).enabled; }
@@ -262,7 +281,7 @@ void ControlModel::setChecked(int id, bool checked) {
     Control& control = at(id);
     if (control.checked == checked) return;
     control.checked = checked;
-    changeOf(id).checked = true;
+    heldChange(id).checked = true;
 }
 
 void ControlModel::clearList(int id) {
@@ -370,7 +389,7 @@ void ControlModel::selectRow(int id, int row) {
     const int selected = (row >= 0 && row < static_cast<int>(control.rows.size())) ? row : -1;
     if (control.selectedRow == selected) return;
     control.selectedRow = selected;
-    changeOf(id).selection = true;
+    heldChange(id).selection = true;
 }
 
 std::u16string ControlModel::selectedRowText(int id) const {

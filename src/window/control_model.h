@@ -82,6 +82,7 @@ class ControlModel {
     bool has(int id) const;
     const Control& control(int id) const;
     const std::vector<int>& ids() const { return order_; }  // in tab order
+    int position(int id) const;  // in ids(); -1 for an id without a control
 
     const std::u16string& text(int id) const;
     void setText(int id, std::u16string_view text);  // an edit field that changes waits
@@ -134,6 +135,12 @@ class ControlModel {
     std::vector<ControlChange> takeChanges();
     bool hasChanges() const { return !changed_.empty(); }
 
+    // The controls whose text, visibility, enabled or check state, selection or rows changed
+    // since the last markSnapshot, as positions in ids(), each once. Apart from takeChanges,
+    // so that the undo history stores only what changed while the front ends take theirs.
+    const std::vector<int>& changedSinceSnapshot() const { return sinceSnapshot_; }
+    void markSnapshot();  // what the window shows now is what the snapshot holds
+
   private:
     // One change of a list's rows: from which version to which, and the first row it touched.
     struct RowEdit {
@@ -145,7 +152,8 @@ class ControlModel {
     struct Entry {
         Control control;
         ControlChange change;
-        bool waiting = false;  // in changed_
+        bool waiting = false;        // in changed_
+        bool sinceSnapshot = false;  // in sinceSnapshot_
         std::uint64_t rowsVersion = 0;
         std::array<RowEdit, RowEditsKept> rowEdits{};  // a ring, the newest at rowEditCount - 1
         int rowEditCount = 0;                          // ever made
@@ -154,12 +162,15 @@ class ControlModel {
     ControlChange& rowsChange(int id, int firstRow);
     Control& at(int id);
     ControlChange& changeOf(int id);  // listed as changed
+    // changeOf, and listed as changed since the snapshot: what an undo step holds changed
+    ControlChange& heldChange(int id);
     const Entry* find(int id) const;  // null: no control has this id
     Entry* find(int id);
     std::vector<Entry> entries_;  // in the order of order_
     std::vector<int> slotOfId_;   // id - firstId_ -> index into entries_, -1: none
     int firstId_ = 0;
     std::vector<int> changed_;
+    std::vector<int> sinceSnapshot_;  // positions in order_
     std::uint64_t rowVersions_ = 0;
     std::vector<int> order_;
     std::vector<int> changedFields_;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "collecting.h"
 #include "commands/model_driver.h"
@@ -276,6 +277,47 @@ TEST_F(undo, keeps_the_last_hundred_steps) {
 
     for (int step = 1; step <= UndoSteps; ++step) click(state, ids::RedoButton);
     EXPECT_EQ(shown(state, ids::Formula), std::string(UndoSteps + 5, 'A'));
+    EXPECT_FALSE(canRedo(state));
+}
+
+// A step holds what its command changed and shares the rest with the steps before it; what no
+// step holds any more is reused. Hundreds of steps on, with lines entered, proofs collected and
+// sheets reset, each of the last hundred steps still comes back as it was, undone and redone.
+TEST_F(undo, every_step_of_a_long_session_comes_back_as_it_was) {
+    std::vector<std::string> before;  // the window just before each command, typing included
+    const auto command = [&](int button) {
+        before.push_back(picture(state));
+        click(state, button);
+        ASSERT_NE(picture(state), before.back()) << before.size();
+    };
+    for (int round = 0; round < 120; ++round) {
+        const std::string letter(1, "ABCD"[round % 4]);
+        const std::string statement = "(" + letter + "s" + letter + ")";
+        typeLine(state, "Es-gilt", statement.c_str(), "Beh");
+        command(ids::EnterButton);
+        typeLine(state, "Sei", letter.c_str(), "AR");
+        command(ids::EnterButton);
+        typeLine(state, "Also", statement.c_str(), "SE");
+        type(state, ids::ApplicationLine1, "1");
+        type(state, ids::ApplicationLine2, "1");
+        command(ids::EnterButton);
+        if (round % 2 == 0) command(ids::CollectSchemaButton);
+        command(ids::ResetButton);
+        if (::testing::Test::HasFailure()) return;
+    }
+    const std::string last = picture(state);
+    const std::size_t steps = before.size();
+
+    for (int undone = 1; undone <= UndoSteps; ++undone) {
+        ASSERT_TRUE(click(state, ids::UndoButton));
+        ASSERT_EQ(picture(state), before[steps - undone]) << undone << " undone";
+    }
+    EXPECT_FALSE(canUndo(state));
+    for (int redone = 1; redone <= UndoSteps; ++redone) {
+        ASSERT_TRUE(click(state, ids::RedoButton));
+        ASSERT_EQ(picture(state), redone < UndoSteps ? before[steps - UndoSteps + redone] : last)
+            << redone << " redone";
+    }
     EXPECT_FALSE(canRedo(state));
 }
 

@@ -132,6 +132,32 @@ TEST(control_model, rows_changed_from_the_first_row_touched_since_a_version) {
     EXPECT_EQ(window.rowsChangedFrom(ids::NumberList, replaced), 0);  // too long ago
 }
 
+// The undo history stores only the controls changed since its last snapshot: what a step
+// holds changes the marks (texts, state, selection, rows), what no step holds does not (bars),
+// and a front end taking its own changes leaves them.
+TEST(control_model, marks_what_changed_since_the_snapshot_apart_from_the_front_ends_changes) {
+    ControlModel window;
+    window.markSnapshot();
+    EXPECT_TRUE(window.changedSinceSnapshot().empty());
+    const int formula = window.position(ids::Formula);
+    const int numbers = window.position(ids::NumberList);
+    ASSERT_EQ(window.ids()[static_cast<std::size_t>(formula)], ids::Formula);
+    ASSERT_EQ(window.ids()[static_cast<std::size_t>(numbers)], ids::NumberList);
+
+    window.setText(ids::Formula, u"A");
+    window.appendRow(ids::NumberList, u"0");
+    window.setText(ids::Formula, u"B");
+    window.setRowBars(ids::FormulaList, {{0, 0, 0, true}});
+    window.takeChanges();
+    EXPECT_EQ(window.changedSinceSnapshot(), (std::vector<int>{formula, numbers}));
+
+    window.markSnapshot();
+    EXPECT_TRUE(window.changedSinceSnapshot().empty());
+    window.selectRow(ids::NumberList, 0);
+    window.disable(ids::Formula);
+    EXPECT_EQ(window.changedSinceSnapshot(), (std::vector<int>{numbers, formula}));
+}
+
 // An id no control has (1044 lies in the gap of the numbering) fails its assert. Where asserts
 // are off, as in a release build, it reads as an empty control and changes nothing the window has.
 TEST(control_model_DeathTest, unknown_id_stops_a_debug_build_and_harms_nothing_in_release) {
