@@ -27,6 +27,7 @@ let searchId = 0;     // the search the worker runs
 const noticeQueue = [];
 let tabs = null;        // which tab writes the work
 let typingUndo = null;  // typing that is not yet a step
+let proofRows = null;   // the proof columns' frame, whose rows proof_rows.js aligns
 
 const element = (id) => document.getElementById('id' + id);
 
@@ -169,6 +170,11 @@ function mirror(update) {
     const el = element(c.id);
     if (el) mirrorControl(el, c, change);
   }
+  for (const scroller of scrollToBottom) {
+    if (scroller === proofRows.columns) proofRows.showNewest();
+    else scroller.scrollTop = scroller.scrollHeight;
+  }
+  scrollToBottom.clear();
   if (update.focus) moveFocus(update.focus);
   showGlyphKeys(JSON.parse(win.glyphKeyCaptions()));
   syncing = false;
@@ -307,7 +313,7 @@ function mirrorList(el, c, change) {
       }
     }
   }
-  if (rowsChanged) scrollToBottom(el);  // the newest row in view
+  if (rowsChanged) scrollToBottom.add(scrollerOf(el));  // the newest row in view
   if (change.selected === undefined) return;
   const selected = c.selected >= 0 ? el.children[c.selected] : null;
   const wasSelected = el.querySelector('[aria-selected="true"]');
@@ -327,10 +333,9 @@ function scrollerOf(list) {
   return list.closest('.columns') || list;
 }
 
-function scrollToBottom(list) {
-  const scroller = scrollerOf(list);
-  scroller.scrollTop = scroller.scrollHeight;
-}
+// The frames to scroll to their newest row once the update is drawn: reading a frame's height
+// lays the page out, which is done once, not once per list.
+const scrollToBottom = new Set();
 
 // Scrolls the list, and only the list, so that the row is seen.
 function keepInView(scroller, row) {
@@ -748,7 +753,8 @@ async function start() {
   const first = JSON.parse(win.update());
   for (const change of first.changes) applyChange(change);
   connectControls();
-  alignProofRows(document.querySelector('.columns'));
+  const columns = document.querySelector('.columns');
+  proofRows = {columns, ...alignProofRows(columns)};
   showPanelsOnWideScreens();
   mirror(first);
   if (!first.focus) element(models.keys().next().value).focus();

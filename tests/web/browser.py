@@ -7,6 +7,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -223,3 +224,32 @@ class Browser:
                       f"the download {name}")
         with open(path, "rb") as file:
             return file.read()
+
+
+class FreshPageTest(unittest.TestCase):
+    """Tests on one served site, each in a browser of its own with nothing stored."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.stop()
+
+    def setUp(self):
+        self.page = Browser(self.site)
+        self.addCleanup(self.page.quit)
+        self.page.open()
+        self.page.forget_everything()
+
+
+def fresh_page(test):
+    """A site and a browser of the test's own, nothing stored, both gone after the test."""
+    site = Site()
+    test.addCleanup(site.stop)
+    page = Browser(site)
+    test.addCleanup(page.quit)
+    page.open()
+    page.forget_everything()
+    return page

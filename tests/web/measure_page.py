@@ -77,8 +77,9 @@ done({before, after: count(), microseconds: total / %d * 1000});
 PAGE_ENTERS = 300
 
 # The same proof typed into the page's fields, and line 98 entered with Ctrl+Return: timed from
-# the key event to the updated elements (the module's command, its changes as JSON, the
-# elements they name, the work into the browser's storage); Ctrl+Z takes it back, untimed.
+# the key event to the updated elements laid out (the module's command, its changes as JSON,
+# the elements they name, the work into the browser's storage, the rows measured, the layout);
+# Ctrl+Z takes it back, untimed.
 PAGE_ENTER_ON_LINE_98 = """
 const done = arguments[arguments.length - 1];
 const P = '(As(BaC))', Q = 'n(DknA)';
@@ -102,6 +103,11 @@ function enter(performator, formula, rule, lines = []) {
   key('Enter');
 }
 const count = () => document.getElementById('id1000').children.length;
+// The microtasks of the events before, and the layout they leave, out of the way.
+const settled = () => new Promise((resolve) => setTimeout(() => {
+  document.body.offsetHeight;
+  resolve();
+}, 0));
 key('z');
 enter('Es-gilt', claim, 'Beh');
 let k = 1;
@@ -114,17 +120,25 @@ while (k < 98) {
 }
 const before = count();
 const times = [];
-for (let i = 0; i < %d; ++i) {
-  typeLine('Also', Q, 'KB', [k - 2]);
-  const start = performance.now();
-  key('Enter');
-  times.push(performance.now() - start);
-  if (count() !== 99) break;
-  key('z');
-}
-times.sort((a, b) => a - b);
-const mean = times.reduce((a, b) => a + b, 0) / times.length;
-done({before, entered: times.length, mean, median: times[times.length >> 1]});
+(async () => {
+  for (let i = 0; i < %d; ++i) {
+    typeLine('Also', Q, 'KB', [k - 2]);
+    await settled();
+    const start = performance.now();
+    key('Enter');
+    // What a real key event is followed by before the next frame: the microtasks the update
+    // queued (the proof rows measured and scrolled), then the page laid out.
+    await Promise.resolve();
+    document.body.offsetHeight;
+    times.push(performance.now() - start);
+    if (count() !== 99) break;
+    key('z');
+    await settled();
+  }
+  times.sort((a, b) => a - b);
+  const mean = times.reduce((a, b) => a + b, 0) / times.length;
+  done({before, entered: times.length, mean, median: times[times.length >> 1]});
+})();
 """ % PAGE_ENTERS
 
 

@@ -13,7 +13,7 @@ import urllib.parse
 from fontTools.ttLib import TTFont
 from selenium.webdriver.common.by import By
 
-from browser import ROOT, SITE, Browser, Keys, Site
+from browser import ROOT, SITE, Browser, FreshPageTest, Keys, Site, fresh_page
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LINE_READY = "Die Zeile steht in den Eingabefeldern bereit; „Enter“ trägt sie ein."
@@ -40,21 +40,7 @@ NEGATION_PROOF = [
 ]
 
 
-class PageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.site = Site()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.site.stop()
-
-    def setUp(self):
-        self.page = Browser(self.site)
-        self.addCleanup(self.page.quit)
-        self.page.open()
-        self.page.forget_everything()
-
+class PageTest(FreshPageTest):
     def enter_lines(self, lines):
         for performator, formula, rule, cited in lines:
             self.page.type_line(performator, formula, rule, cited)
@@ -627,12 +613,7 @@ class TwoTabsTest(unittest.TestCase):
     """Two tabs of the site: the newest writes, the other shows its work and may take over."""
 
     def test_one_tab_writes_and_the_other_shows_its_work_until_it_takes_over(self):
-        site = Site()
-        self.addCleanup(site.stop)
-        page = Browser(site)
-        self.addCleanup(page.quit)
-        page.open()
-        page.forget_everything()
+        page = fresh_page(self)
         page.type_line("Es-gilt", "(AsA)", "Beh")
         first = page.new_tab()
         second = page.driver.current_window_handle
@@ -753,24 +734,10 @@ class SheetPage:
         os.utime(self.path, (stamp, stamp))
 
 
-class SheetByAddressTest(unittest.TestCase):
+class SheetByAddressTest(FreshPageTest):
     """A teacher links a sheet as index.html?blatt=blaetter/blatt3.txt: the page opens it, a
     student solves a task and hands in, and the teacher's grader reads the download. An address
     that could lead off the site is refused before anything is fetched."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.site = Site()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.site.stop()
-
-    def setUp(self):
-        self.page = Browser(self.site)
-        self.addCleanup(self.page.quit)
-        self.page.open()
-        self.page.forget_everything()
 
     def grade(self, *submissions):
         """The rows of tessaro-check --blatt data/blatt3.txt --csv on the submissions."""

@@ -5,7 +5,7 @@ import os
 import re
 import unittest
 
-from browser import Browser, Site
+from browser import fresh_page
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FORMULAS, STUDENT_NAME = 1000, 1073
@@ -14,12 +14,7 @@ OPEN_SHEET, TASK_LIST, SHEET_TITLE, CLOSE_SHEET = 1070, 1071, 1072, 1076
 
 class SheetShelfTest(unittest.TestCase):
     def test_each_sheet_keeps_its_work_in_the_storage_across_closing_and_reloading(self):
-        site = Site()
-        self.addCleanup(site.stop)
-        page = Browser(site)
-        self.addCleanup(page.quit)
-        page.open()
-        page.forget_everything()
+        page = fresh_page(self)
         other = os.path.join(page.downloads, "blatt-anders.txt")
         with open(other, "w", encoding="utf-8") as file:
             file.write("Übungsblatt: Anderes Blatt\nAufgabe 1 (1 Punkt): (BsB)\n")
