@@ -284,7 +284,7 @@ void UndoHistory::takeTyping(Snapshot& snapshot, const ControlModel& window) {
 // Through the model's own operations, which keep it whole. A field set here is no change the
 // student made: its notification does not run, the snapshot holds what it wrote, and the
 // window shows the snapshot.
-void UndoHistory::restore(const Snapshot& snapshot, TessaroState& state) const {
+void UndoHistory::restore(const Snapshot& snapshot, TessaroState& state) {
     restoreSheet(snapshot.sheet, state);
     state.schemaCollection = *snapshot.schemaCollection;
     state.theoremCollection = *snapshot.theoremCollection;
@@ -301,8 +301,14 @@ void UndoHistory::restore(const Snapshot& snapshot, TessaroState& state) const {
         window.show(id, saved.visible);
         window.enable(id, saved.enabled);
         window.setChecked(id, saved.checked);
-        const SavedRows& rows = lists_[saved.rows];
-        if (window.rowsVersion(id) != rows.version) window.setRows(id, rowsOf(rows));
+        SavedRows& rows = lists_[saved.rows];
+        if (window.rowsVersion(id) != rows.version) {
+            window.setRows(id, rowsOf(rows));
+            // The saved rows are the model's rows again, at its version now: the next step
+            // shares their blocks up to the first row a command changes, instead of packing
+            // them all anew. Item 0, the rows of every control that never had any, stays.
+            if (saved.rows != 0) rows.version = window.rowsVersion(id);
+        }
         window.selectRow(id, saved.selectedRow);
     }
     window.setFocus(snapshot.focus, snapshot.focusSelectsAll);

@@ -106,7 +106,7 @@ class UndoHistory {
     Snapshot& at(int step);  // 0: the oldest step kept
     void take(Snapshot& snapshot, const TessaroState& state, const Snapshot* before);
     void takeTyping(Snapshot& snapshot, const ControlModel& window);
-    void restore(const Snapshot& snapshot, TessaroState& state) const;
+    void restore(const Snapshot& snapshot, TessaroState& state);
     bool sameWork(const Snapshot& before, const TessaroState& state) const;
     std::uint32_t savedText(std::uint32_t held, const std::u16string& text);
     std::uint32_t savedRows(std::uint32_t held, const ControlModel& window, int id);

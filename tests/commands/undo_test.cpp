@@ -259,6 +259,37 @@ TEST_F(undo, a_new_step_ends_the_way_forward) {
     EXPECT_EQ(state.sheet.lines[1].formula, "B");
 }
 
+// Steps taken after undos share the rows brought back: over a sheet longer than a block of
+// saved rows, undone in part and written on again and again, every step still comes back.
+TEST_F(undo, steps_after_undos_come_back_as_they_were) {
+    std::vector<std::string> before;  // the window just before each command, typing included
+    const auto command = [&](const char* performator, const char* formula, const char* rule) {
+        typeLine(state, performator, formula, rule);
+        before.push_back(picture(state));
+        click(state, ids::EnterButton);
+    };
+    command("Es-gilt", "(AsA)", "Beh");
+    for (int line = 1; line <= 20; ++line) command("Sei", line % 2 ? "A" : "B", "AR");
+    for (int round = 0; round < 6; ++round) {
+        for (int undone = 0; undone < 3; ++undone) {
+            ASSERT_TRUE(click(state, ids::UndoButton));
+            ASSERT_EQ(picture(state), before.back()) << round;
+            before.pop_back();
+        }
+        command("Sei", round % 2 ? "C" : "D", "AR");
+        command("Sei", "(AkB)", "AR");
+    }
+    const std::string last = picture(state);
+    for (std::size_t step = before.size(); step-- > 0;) {
+        ASSERT_TRUE(click(state, ids::UndoButton));
+        ASSERT_EQ(picture(state), before[step]) << step;
+    }
+    for (std::size_t step = 1; step <= before.size(); ++step) {
+        ASSERT_TRUE(click(state, ids::RedoButton));
+        ASSERT_EQ(picture(state), step < before.size() ? before[step] : last) << step;
+    }
+}
+
 // Each click in the formula list appends line 0's formula to the formula field: a step each.
 TEST_F(undo, keeps_the_last_hundred_steps) {
     enter(state, "Es-gilt", "A", "Beh");
