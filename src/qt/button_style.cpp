@@ -27,13 +27,17 @@ void drawPanel(const QStyleOptionButton& button, QPainter* painter) {
                                   : palette.color(QPalette::Mid);
     const int width = focused ? FocusBorder : Border;
 
+    // Two filled shapes, the frame's and the face's inside it: filling is far cheaper than
+    // stroking a rounded outline.
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const qreal inset = width / 2.0;
-    painter->setPen(QPen(edge, width));
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(edge);
+    const QRectF outline(button.rect);
+    painter->drawRoundedRect(outline, Radius, Radius);
     painter->setBrush(face);
-    painter->drawRoundedRect(QRectF(button.rect).adjusted(inset, inset, -inset, -inset),
-                             Radius - inset, Radius - inset);
+    painter->drawRoundedRect(outline.adjusted(width, width, -width, -width), Radius - width,
+                             Radius - width);
     painter->restore();
 }
 
