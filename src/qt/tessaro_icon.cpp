@@ -1,7 +1,8 @@
 #include "qt/tessaro_icon.h"
 
 #include <QApplication>
-#include <QDirIterator>
+#include <QDir>
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyle>
@@ -97,17 +98,17 @@ class SizedFilesEngine : public QIconEngine {
 
 QIcon tessaroIcon() {
     // One file per size: QIcon picks the nearest for each place instead of scaling one image,
-    // which keeps the small sizes of the title bar sharp. The folder names the size, as in the
-    // icon theme (":/icons/<n>x<n>/apps/<name>.png").
+    // which keeps the small sizes of the title bar sharp. The folders name the sizes, as in the
+    // icon theme: ":/icons/<n>x<n>/apps/<name>.png".
     std::vector<SizedFilesEngine::Drawing> drawings;
-    QDirIterator files(QStringLiteral(":/icons"), {QString::fromLatin1(DesktopEntryName) + ".png"},
-                       QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString folder = file.section(QLatin1Char('/'), -3, -3);
+    const QString name =
+        QStringLiteral("/apps/") + QString::fromLatin1(DesktopEntryName) + QStringLiteral(".png");
+    for (const QString& folder : QDir(QStringLiteral(":/icons")).entryList(QDir::Dirs)) {
         bool isNumber = false;
         const int size = folder.section(QLatin1Char('x'), 0, 0).toInt(&isNumber);
-        if (isNumber && size > 0 && folder == QStringLiteral("%1x%1").arg(size))
+        const QString file = QStringLiteral(":/icons/") + folder + name;
+        if (isNumber && size > 0 && folder == QStringLiteral("%1x%1").arg(size) &&
+            QFile::exists(file))
             drawings.push_back({size, file});
     }
     return QIcon(new SizedFilesEngine(std::move(drawings)));
