@@ -511,9 +511,10 @@ void CTessaroDlg::syncControl(const Control& model, const ControlChange& change)
         }
         case ControlKind::Button: {
             auto* button = static_cast<QPushButton*>(widget);
-            button->setText(wrapsCaption(model.id)
-                                ? wrapCaption(text, button->fontMetrics(), button->width() - 12)
-                                : text);
+            if (wrapsCaption(model.id))
+                showWrappedCaption(button, text);
+            else
+                button->setText(text);
             break;
         }
         case ControlKind::CheckBox: {

@@ -175,8 +175,7 @@ void Layout::styleControls() {
         if (!wrapsCaption(id)) continue;
         auto* button = static_cast<QPushButton*>(control(id));
         button->ensurePolished();
-        button->setText(wrapCaption(QString::fromStdU16String(model_.text(id)),
-                                    button->fontMetrics(), button->width() - 12));
+        showWrappedCaption(button, QString::fromStdU16String(model_.text(id)));
         button->setFixedHeight(button->sizeHint().height() +
                                button->fontMetrics().lineSpacing() / 2);
     }
@@ -534,6 +533,11 @@ QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int wid
         }
     }
     return wrapped + line;
+}
+
+void showWrappedCaption(QPushButton* button, const QString& caption) {
+    if (QString(button->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')) == caption) return;
+    button->setText(wrapCaption(caption, button->fontMetrics(), button->width() - 12));
 }
 
 QSize openingSize(const QWidget* window) {
