@@ -12,7 +12,7 @@ constexpr int Radius = 4;
 constexpr int Border = 1;
 constexpr int FocusBorder = 2;  // its padding is one less, so the caption stays in place
 
-// The frame and the face of the button, the face clipped to the frame's rounded corners.
+// The frame and the face of the button, the face inside the frame's rounded corners.
 void drawPanel(const QStyleOptionButton& button, QPainter* painter) {
     const QPalette& palette = button.palette;
     const bool focused = button.state & QStyle::State_HasFocus;
