@@ -511,9 +511,10 @@ void CTessaroDlg::syncControl(const Control& model, const ControlChange& change)
         }
         case ControlKind::Button: {
             auto* button = static_cast<QPushButton*>(widget);
-            button->setText(wrapsCaption(model.id)
-                                ? wrapCaption(text, button->fontMetrics(), button->width() - 12)
-                                : text);
+            if (wrapsCaption(model.id))
+                showWrappedCaption(button, text);
+            else
+                button->setText(text);
             break;
         }
         case ControlKind::CheckBox: {
@@ -565,11 +566,12 @@ void CTessaroDlg::syncCompletions(QLineEdit* edit, const Control& model) {
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         completer->setCompletionMode(QCompleter::PopupCompletion);
         completer->setMaxVisibleItems(12);
-        completer->popup()->setMinimumWidth(260);  // the names, not only the codes, in view
         edit->setCompleter(completer);
         // A complete code needs no list: the popup would take the next click, meant for "Enter".
         // The completer shows its popup after the edit's own signals, hence the hide afterwards.
+        // The popup is made the first time it is wanted, not with the window.
         connect(edit, &QLineEdit::textEdited, completer, [completer](const QString& text) {
+            completer->popup()->setMinimumWidth(260);  // the names, not only the codes, in view
             QTimer::singleShot(0, completer, [completer, text] {
                 const auto* rows = completer->model();
                 for (int row = 0; row < rows->rowCount(); ++row)

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "commands/command_texts.h"
+#include "qt/button_style.h"
 #include "qt/scope_bars.h"
 #include "window/control_ids.h"
 #include "window/window_behaviour.h"
@@ -45,16 +46,6 @@ constexpr int OptionButtons[] = {
     ids::SaveDerivationButton, ids::LoadDerivationButton, ids::SaveListButton,
     ids::LoadListButton,       ids::CopyProofButton,      ids::LatexExportButton,
     ids::PrintButton,          ids::PdfExportButton,      ids::OpenSheetButton};
-
-// A focused button wears a ring in the highlight colour; border and padding together stay as
-// wide in every state, so that nothing moves when the focus comes or goes.
-const char* const ButtonStyle =
-    "QPushButton { border: 1px solid palette(dark); border-radius: 4px; padding: 4px 4px;"
-    " background-color: palette(button); }"
-    "QPushButton:hover { background-color: palette(light); }"
-    "QPushButton:pressed { background-color: palette(mid); }"
-    "QPushButton:disabled { color: palette(mid); border-color: palette(mid); }"
-    "QPushButton:focus { border: 2px solid palette(highlight); padding: 3px 3px; }";
 
 // The side panel's height does not follow its width, though its wrapping captions would have
 // it so: asked that way, its grid leaves the spanning collect buttons, the options and the
@@ -115,6 +106,7 @@ class Layout {
 
     void styleControls();
     void createLayout();
+    void dressButtons();
     void joinProofColumns();
     ScopeBars* scopeBars = nullptr;
     FlowingParts flowing;
@@ -133,7 +125,6 @@ class Layout {
 };
 
 void Layout::styleControls() {
-    window_->setStyleSheet(QString::fromLatin1(ButtonStyle));
     for (int id : model_.ids()) {
         const ControlKind kind = model_.control(id).kind;
         if (kind == ControlKind::ListBox || kind == ControlKind::ComboBox)
@@ -184,8 +175,7 @@ void Layout::styleControls() {
         if (!wrapsCaption(id)) continue;
         auto* button = static_cast<QPushButton*>(control(id));
         button->ensurePolished();
-        button->setText(wrapCaption(QString::fromStdU16String(model_.text(id)),
-                                    button->fontMetrics(), button->width() - 12));
+        showWrappedCaption(button, QString::fromStdU16String(model_.text(id)));
         button->setFixedHeight(button->sizeHint().height() +
                                button->fontMetrics().lineSpacing() / 2);
     }
@@ -244,6 +234,16 @@ void Layout::createLayout() {
         control(twin)->setAutoFillBackground(true);
         control(twin)->raise();
     }
+}
+
+// The buttons take the window's look once they stand in it: the heights of the wrapping ones
+// are measured before, with the platform's style. One style serves them all; the window owns
+// it, made after the widgets it holds, so that it goes after them.
+void Layout::dressButtons() {
+    auto* buttonStyle = new ButtonStyle;
+    buttonStyle->setParent(window_);
+    for (int id : model_.ids())
+        if (model_.control(id).kind == ControlKind::Button) control(id)->setStyle(buttonStyle);
 }
 
 QLayout* Layout::createProofArea() {
@@ -535,6 +535,11 @@ QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int wid
     return wrapped + line;
 }
 
+void showWrappedCaption(QPushButton* button, const QString& caption) {
+    if (QString(button->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')) == caption) return;
+    button->setText(wrapCaption(caption, button->fontMetrics(), button->width() - 12));
+}
+
 QSize openingSize(const QWidget* window) {
     QSize room = PreferredSize;
     if (const QScreen* screen = window->screen()) room = screen->availableGeometry().size();
@@ -570,6 +575,7 @@ ScopeBars* layOutWindow(QDialog* window, const ControlWidgets& widgets, const Co
         widgets.at(id)->setFocusPolicy(Qt::NoFocus);
     }
     layout.createLayout();
+    layout.dressButtons();
     layout.joinProofColumns();
     new Arrangement(window, layout.flowing, widgets);
     window->setWindowTitle(caption("window"));

@@ -12,6 +12,7 @@
 
 class QDialog;
 class QFontMetrics;
+class QPushButton;
 class QWidget;
 
 namespace tessaro {
@@ -27,6 +28,9 @@ QFont glyphFont(const QFont& base);
 // than the width, which a push button shows stacked.
 bool wrapsCaption(int id);
 QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int width);
+// Shows the caption on a button of fixed width, wrapped to it; a caption the button shows
+// already is not measured again.
+void showWrappedCaption(QPushButton* button, const QString& caption);
 
 // The size the window opens at: room for the proof where the screen has it, and never more
 // than the screen's available area (taskbars and panels left out) holds, frame included.

@@ -226,6 +226,7 @@ void KeyboardTest::rule_field_offers_the_21_rules_and_takes_only_the_code() {
     typeInto(ids::Rule, QStringLiteral("k"));
     QAbstractItemView* popup = completer->popup();
     QTRY_VERIFY(popup->isVisible());
+    QVERIFY2(popup->width() >= 260, qPrintable(QString::number(popup->width())));  // names too
     QCOMPARE(completer->completionCount(), 2);  // KE and KB, whatever the case typed
     QCOMPARE(popup->model()->index(1, 0).data().toString(),
              QString::fromUtf16(u"KB – Konjunktorbeseitigung"));

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
+#include <tuple>
 
 #include "dialog_fixture.h"
 #include "window/control_ids.h"
@@ -26,6 +27,8 @@ class StartupAndLayoutTest : public DialogFixture {
     void controls_start_with_their_captions_and_state();
     void unnamed_captions_and_frames_are_shown();
     void formula_glyphs_come_from_dejavu_sans();
+    void buttons_show_their_state_in_face_and_frame_data();
+    void buttons_show_their_state_in_face_and_frame();
     void proof_columns_scroll_as_one();
     void proof_columns_grow_with_the_window();
     void long_word_in_a_comment_wraps_within_the_window();
@@ -149,6 +152,43 @@ void StartupAndLayoutTest::formula_glyphs_come_from_dejavu_sans() {
                                     .arg(uint(glyph), 4, 16, QLatin1Char('0'))));
     }
     QCOMPARE(QFontInfo(widget(ids::Preview)->font()).pixelSize(), 30);
+}
+
+// A button's frame and face in the palette's colours: lighter under the mouse, darker while
+// pressed, the frame greyed when disabled.
+void StartupAndLayoutTest::buttons_show_their_state_in_face_and_frame_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("face");
+    QTest::addColumn<int>("frame");
+    for (auto [state, face, frame] :
+         {std::tuple{"plain", QPalette::Button, QPalette::Dark},
+          std::tuple{"under the mouse", QPalette::Light, QPalette::Dark},
+          std::tuple{"pressed", QPalette::Mid, QPalette::Dark},
+          std::tuple{"disabled", QPalette::Button, QPalette::Mid}})
+        QTest::newRow(state) << QString::fromLatin1(state) << int(face) << int(frame);
+}
+
+void StartupAndLayoutTest::buttons_show_their_state_in_face_and_frame() {
+    QFETCH(QString, state);
+    QFETCH(int, face);
+    QFETCH(int, frame);
+    auto* button = widget<QPushButton>(ids::DeleteLineButton);
+    if (state == QLatin1String("under the mouse")) button->setAttribute(Qt::WA_UnderMouse);
+    if (state == QLatin1String("pressed")) button->setDown(true);
+    if (state == QLatin1String("disabled")) button->setEnabled(false);
+    QVERIFY(!button->hasFocus());
+
+    const QImage image = button->grab().toImage();
+    const QPalette::ColorGroup group = button->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QPalette palette = button->palette();
+    const int middle = image.height() / 2;
+    const auto colour = [&](int role) {
+        return palette.color(group, QPalette::ColorRole(role)).rgb();
+    };
+    // The frame's edges, and the face between the left one and the caption.
+    QCOMPARE(image.pixel(0, middle), colour(frame));
+    QCOMPARE(image.pixel(image.width() - 1, middle), colour(frame));
+    QCOMPARE(image.pixel(3, middle), colour(face));
 }
 
 void StartupAndLayoutTest::proof_columns_scroll_as_one() {
