@@ -100,6 +100,35 @@ void enterOnLine98(benchmark::State& state) {
 }
 BENCHMARK(enterOnLine98)->Unit(benchmark::kMicrosecond);
 
+// The same Enter taken back with "Rückgängig" between the timed ones, as the page's figure
+// does it: the WebAssembly Enter is put against this one.
+void enterOnLine98AfterUndo(benchmark::State& state) {
+    TessaroState window;
+    enterProofUpToLine97(window);
+    const int k = window.sheet.lineCount;
+    long long enters = 0;
+    allocations = 0;
+    for (auto _ : state) {
+        countingAllocations = true;
+        type(window, ids::Performator, "Also");
+        type(window, ids::Formula, Q);
+        type(window, ids::Rule, "KB");
+        type(window, ids::ApplicationLine1, std::to_string(k - 2));
+        click(window, ids::EnterButton);
+        countingAllocations = false;
+        ++enters;
+        state.PauseTiming();
+        assert(window.sheet.lineCount == 99);
+        window.window.takeChanges();  // as a front end does after every event
+        click(window, ids::UndoButton);
+        window.window.takeChanges();
+        state.ResumeTiming();
+    }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(enters));
+}
+BENCHMARK(enterOnLine98AfterUndo)->Unit(benchmark::kMicrosecond);
+
 // The line check alone, on the same sheet and the same line 98 as the Enter above, so that the
 // Enter's ratio to it comes from one run.
 void checkOneLineOnLine98(benchmark::State& state) {

@@ -1,6 +1,6 @@
 // What the page's script sees of the module: the window and the Tipp's search. Texts cross as
-// JavaScript strings (UTF-8 here), file bytes as Uint8Array: a Windows-1252 byte string read
-// as UTF-8 would come out changed.
+// JavaScript strings (UTF-8 here unless said), file bytes as Uint8Array: a Windows-1252 byte
+// string read as UTF-8 would come out changed.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -35,8 +35,9 @@ std::string restore(WebWindow& window, const std::string& settings, const val& r
     return window.restore(settings, bytesOf(recovery));
 }
 
-void typeText(WebWindow& window, int id, const std::string& text, int focused) {
-    window.typeText(id, utf8ToUtf16(text), focused);
+// Typed text crosses as UTF-16, the page's own strings, without a detour through UTF-8.
+void typeText(WebWindow& window, int id, const std::u16string& text, int focused) {
+    window.typeText(id, text, focused);
 }
 
 val recoveryBytes(const WebWindow& window) { return byteArray(window.recoveryBytes()); }

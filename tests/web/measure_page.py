@@ -1,8 +1,8 @@
 """The browser edition's figures for docs/performance.md, in one run: the size of the site's
 script and WebAssembly (raw and gzip-compressed), the time from navigation to the page being
 ready for typing in headless Chromium (median of 20 loads), one Enter on line 98 in
-WebAssembly (the command alone, the scenario of window_bench's enterOnLine98), and the same
-Enter on the page, from the key event to the updated elements. Not a test: scripts/measure.sh
+WebAssembly (the command alone, the scenario of window_bench's enterOnLine98AfterUndo), and
+the same Enter on the page, from the key event to the updated elements. Not a test: scripts/measure.sh
 runs it, or by hand,
   /usr/bin/python3 tests/web/measure_page.py [path/to/window_bench]
 with a native window_bench to put the Enter against."""
@@ -19,10 +19,12 @@ from browser import SITE, Browser, Site
 
 LOADS = 20
 ENTERS = 2000
+ROUNDS = 5
 
 # The proof of window_bench, typed through the page's module: a statement and cycles of
 # assumption, two KB, KE and the closing SE up to line 97; line 98 is entered, timed, and taken
-# back with "Rückgängig" (not timed), ENTERS times.
+# back with "Rückgängig" (not timed), ENTERS times in each of ROUNDS rounds, after a round that
+# warms the engine up.
 ENTER_ON_LINE_98 = """
 const done = arguments[arguments.length - 1];
 const {default: create} = await import('./tessaro_core.js');
@@ -60,18 +62,26 @@ while (k < 98) {
   k = count();
 }
 const before = count();
-let total = 0;
-for (let i = 0; i < %d; ++i) {
-  const start = performance.now();
-  enter('Also', Q, 'KB', [k - 2]);
-  total += performance.now() - start;
-  w.update();  // the page takes the changes after every event; not part of the command
-  w.forwardEvent(1047, core.Event.Click, 0);
-  w.update();
+// The engine compiles the module's hot functions anew, optimised, while they run: the first
+// round only warms them up, as a native benchmark's first iterations do. The figure is the
+// median of the other rounds' means, as the native one is the median of its repetitions.
+const means = [];
+for (let round = 0; round <= ROUNDS; ++round) {
+  let total = 0;
+  for (let i = 0; i < ENTERS; ++i) {
+    const start = performance.now();
+    enter('Also', Q, 'KB', [k - 2]);
+    total += performance.now() - start;
+    w.update();  // the page takes the changes after every event; not part of the command
+    w.forwardEvent(1047, core.Event.Click, 0);
+    w.update();
+  }
+  if (round > 0) means.push(total / ENTERS * 1000);
 }
+means.sort((a, b) => a - b);
 enter('Also', Q, 'KB', [k - 2]);
-done({before, after: count(), microseconds: total / %d * 1000});
-""" % (ENTERS, ENTERS)
+done({before, after: count(), microseconds: means[means.length >> 1], means});
+""".replace("ROUNDS", str(ROUNDS)).replace("ENTERS", str(ENTERS))
 
 
 PAGE_ENTERS = 300
@@ -162,7 +172,7 @@ def ready_times(page):
 
 def native_enter(window_bench):
     output = subprocess.run(
-        [window_bench, "--benchmark_filter=enterOnLine98", "--benchmark_repetitions=5",
+        [window_bench, "--benchmark_filter=^enterOnLine98AfterUndo$", "--benchmark_repetitions=5",
          "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
         check=True, capture_output=True, text=True).stdout
     runs = json.loads(output)["benchmarks"]
@@ -198,7 +208,8 @@ def main():
         result = page.driver.execute_async_script(ENTER_ON_LINE_98)
         assert result["before"] == 98 and result["after"] == 99, result
         wasm = result["microseconds"]
-        print(f"Enter on line 98, WebAssembly: {wasm:.1f} us (mean of {ENTERS})")
+        print(f"Enter on line 98, WebAssembly: {wasm:.1f} us (median of {ROUNDS} rounds' means "
+              f"of {ENTERS}: {', '.join(f'{m:.1f}' for m in sorted(result['means']))})")
         if len(sys.argv) > 1:
             native = native_enter(sys.argv[1])
             print(f"Enter on line 98, native: {native:.1f} us (median of 5); "
