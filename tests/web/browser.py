@@ -226,8 +226,8 @@ class Browser:
             return file.read()
 
 
-class FreshPageTest(unittest.TestCase):
-    """Tests on one served site, each in a browser of its own with nothing stored."""
+class SiteTest(unittest.TestCase):
+    """Tests on one site, served for all of them."""
 
     @classmethod
     def setUpClass(cls):
@@ -236,6 +236,10 @@ class FreshPageTest(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.site.stop()
+
+
+class FreshPageTest(SiteTest):
+    """Tests on one served site, each in a browser of its own with nothing stored."""
 
     def setUp(self):
         self.page = Browser(self.site)

@@ -13,7 +13,7 @@ import urllib.parse
 from fontTools.ttLib import TTFont
 from selenium.webdriver.common.by import By
 
-from browser import ROOT, SITE, Browser, FreshPageTest, Keys, Site, fresh_page
+from browser import ROOT, SITE, Browser, FreshPageTest, Keys, Site, SiteTest, fresh_page
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LINE_READY = "Die Zeile steht in den Eingabefeldern bereit; „Enter“ trägt sie ein."
@@ -455,17 +455,9 @@ def long_proof_file(folder):
     return path
 
 
-class LayoutTest(unittest.TestCase):
+class LayoutTest(SiteTest):
     """The page at a laptop's and at a phone's size: everything in view, nothing overlapping,
     and every row of a long proof beside its number and rule."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.site = Site()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.site.stop()
 
     def open(self, size, phone=False):
         page = Browser(self.site, width=size[0], height=size[1])
