@@ -508,12 +508,29 @@ function textToBytes(text) {
   return bytes;
 }
 
+// The work goes into the storage once the page has drawn the event that changed it, so that
+// storing it never holds up the frame; a page that is left or hidden stores at once.
+const shelfToStore = new Map();  // sheet shelf key -> its newest text, not yet stored
+let storeQueued = false;
+
 function persist(shelf) {
+  for (const entry of shelf) shelfToStore.set(entry.key, entry.text);
+  if (storeQueued) return;
+  storeQueued = true;
+  if (document.hidden) setTimeout(storeNow, 0);  // a hidden page draws no frames
+  else requestAnimationFrame(() => setTimeout(storeNow, 0));
+}
+
+function storeNow() {
+  if (!storeQueued) return;
+  storeQueued = false;
+  const shelf = [...shelfToStore];
+  shelfToStore.clear();
   if (!tabs.mayStore()) return;  // another tab writes: this one only shows its work
   const recovery = bytesToText(win.recoveryBytes());
   const settings = win.settingsText();
   try {
-    for (const entry of shelf) localStorage.setItem(entry.key, entry.text);
+    for (const [key, text] of shelf) localStorage.setItem(key, text);
     if (recovery !== lastRecovery) localStorage.setItem(RecoveryKey, recovery);
     if (settings !== lastSettings) localStorage.setItem(SettingsKey, settings);
     lastRecovery = recovery;
@@ -742,6 +759,8 @@ async function start() {
   createGlyphKeys(behaviour, (id, text) => forwardText(id, text));
   showCaptions();
   tabs = new Tabs(core, showNewest);
+  window.addEventListener('pagehide', storeNow);
+  document.addEventListener('visibilitychange', () => { if (document.hidden) storeNow(); });
   const settings = localStorage.getItem(SettingsKey) ?? '';
   const recovery = localStorage.getItem(RecoveryKey) ?? '';
   restoreShelf(win);

@@ -134,9 +134,17 @@ class Browser:
     def wait_ready(self):
         self.wait_for(lambda: self.driver.execute_script("return window.tessaroReadyAt ?? null"),
                       "the page to be ready")
+        self.wait_stored()
+
+    def wait_stored(self):
+        """Until the page has put its last change into the browser's storage, which it does
+        once the change is drawn: what a test writes there next is not written over."""
+        self.driver.execute_async_script(
+            "requestAnimationFrame(() => setTimeout(arguments[0], 0))")
 
     def forget_everything(self):
         """A first visit: nothing in the browser's storage."""
+        self.wait_stored()
         self.driver.execute_script("localStorage.clear()")
         self.reload()
 

@@ -88,8 +88,9 @@ PAGE_ENTERS = 300
 
 # The same proof typed into the page's fields, and line 98 entered with Ctrl+Return: timed from
 # the key event to the updated elements laid out (the module's command, its changes as JSON,
-# the elements they name, the work into the browser's storage, the rows measured, the layout);
-# Ctrl+Z takes it back, untimed.
+# the elements they name, the rows measured, the layout); then, timed on its own, the work put
+# into the browser's storage, which the page does once the frame is drawn. Ctrl+Z takes it back,
+# untimed.
 PAGE_ENTER_ON_LINE_98 = """
 const done = arguments[arguments.length - 1];
 const P = '(As(BaC))', Q = 'n(DknA)';
@@ -130,6 +131,7 @@ while (k < 98) {
 }
 const before = count();
 const times = [];
+const storing = [];
 (async () => {
   for (let i = 0; i < %d; ++i) {
     typeLine('Also', Q, 'KB', [k - 2]);
@@ -141,13 +143,18 @@ const times = [];
     await Promise.resolve();
     document.body.offsetHeight;
     times.push(performance.now() - start);
+    // The page stores in a task it queues after the next frame; this one comes after it.
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+    const queued = performance.now();
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    storing.push(performance.now() - queued);
     if (count() !== 99) break;
     key('z');
     await settled();
   }
-  times.sort((a, b) => a - b);
+  const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
   const mean = times.reduce((a, b) => a + b, 0) / times.length;
-  done({before, entered: times.length, mean, median: times[times.length >> 1]});
+  done({before, entered: times.length, mean, median: median(times), storing: median(storing)});
 })();
 """ % PAGE_ENTERS
 
@@ -180,8 +187,8 @@ def native_enter(window_bench):
 
 
 # One keystroke in the formula field of the page as it is, from the input event to the mirrored
-# elements: the module's change notification, the changes as JSON, the elements they name, the
-# storage.
+# elements: the module's change notification, the changes as JSON, the elements they name (the
+# storage follows once the frame is drawn).
 KEYSTROKE = """
 const field = document.getElementById('id1002');
 const start = performance.now();
@@ -219,7 +226,8 @@ def main():
         assert result["before"] == 98 and result["entered"] == PAGE_ENTERS, result
         print(f"Enter on line 98 on the page, key event to updated elements: "
               f"mean {result['mean']:.3f} ms, median {result['median']:.3f} ms "
-              f"(of {PAGE_ENTERS})")
+              f"(of {PAGE_ENTERS}); then the work stored, after the frame: median "
+              f"{result['storing']:.3f} ms")
     finally:
         page.quit()
         site.stop()

@@ -319,6 +319,27 @@ class PageTest(FreshPageTest):
         self.assertTrue(page.shown(LEVEL_PERCENT))
         self.assertEqual(page.text(LEVEL_PERCENT), percent)
 
+    def test_the_work_is_stored_once_drawn_and_at_once_when_the_page_is_left(self):
+        page = self.page
+        stored = lambda: page.driver.execute_script(
+            "return localStorage.getItem('tessaro-sitzung') ?? ''")
+        page.type_line("Es-gilt", "(AsA)", "Beh")
+        page.wait_for(lambda: "(AsA)" in stored(), "the line in the storage")
+        # A line entered and the page left in one go, before it could draw the line.
+        page.driver.execute_script("""
+            for (const [id, text] of [[1001, 'Sei'], [1002, 'A'], [1003, 'AR']]) {
+              const field = document.getElementById('id' + id);
+              field.value = text;
+              field.dispatchEvent(new Event('input'));
+            }
+            document.dispatchEvent(
+                new KeyboardEvent('keydown', {key: 'Enter', ctrlKey: true, bubbles: true}));
+            location.reload();""")
+        page.wait_for(lambda: page.driver.execute_script(
+            "return document.getElementById('id1000').children.length === 2"
+            " && window.tessaroReadyAt !== undefined"), "the page back with both lines")
+        self.assertEqual(page.rows(FORMULAS), ["(A→A)", "A"])
+
     def test_stored_work_that_cannot_be_read_is_kept_aside_with_a_notice(self):
         page = self.page
         page.driver.execute_script(
