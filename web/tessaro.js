@@ -19,9 +19,11 @@ let menuOnly = new Set();  // controls the menu stands for: shown always, enable
 let integerField = null;   // what an integer field takes
 const models = new Map();  // control id -> the control as last mirrored
 const barDepths = new Map();  // list id -> the slots of scope bars its rows have
+const selectedRows = new Map();  // list id -> its row shown as chosen
 let syncing = false;  // the page itself is writing the elements: nothing it causes is an event
 let lastRecovery = null;
 let lastSettings = null;
+let glyphCaptions = null;  // the glyph keys' captions as last shown
 let searchWorker = null;
 let searchId = 0;     // the search the worker runs
 const noticeQueue = [];
@@ -30,6 +32,7 @@ let typingUndo = null;  // typing that is not yet a step
 let proofRows = null;   // the proof columns' frame, whose rows proof_rows.js aligns
 
 const element = (id) => document.getElementById('id' + id);
+const dialogs = [...document.querySelectorAll('dialog')];  // the page's own, all in its markup
 
 function controlIdOf(node) {
   for (let n = node; n && n !== document.body; n = n.parentElement) {
@@ -176,7 +179,9 @@ function mirror(update) {
   }
   scrollToBottom.clear();
   if (update.focus) moveFocus(update.focus);
-  showGlyphKeys(JSON.parse(win.glyphKeyCaptions()));
+  const captions = win.glyphKeyCaptions();
+  if (captions !== glyphCaptions) showGlyphKeys(JSON.parse(captions));
+  glyphCaptions = captions;
   syncing = false;
   persist(update.shelf);
   takeRequests(update);
@@ -306,8 +311,8 @@ function mirrorList(el, c, change) {
       const item = el.children[row];
       const slots = item.firstChild.nodeType === Node.ELEMENT_NODE ? item.firstChild : null;
       if (depth > 0) {
-        const bars = scopeBars(c.bars, depth, row);
-        if (slots) slots.replaceWith(bars); else item.prepend(bars);
+        if (slots) updateScopeBars(slots, c.bars, depth, row);
+        else item.prepend(scopeBars(c.bars, depth, row));
       } else if (slots) {
         slots.remove();
       }
@@ -316,9 +321,10 @@ function mirrorList(el, c, change) {
   if (rowsChanged) scrollToBottom.add(scrollerOf(el));  // the newest row in view
   if (change.selected === undefined) return;
   const selected = c.selected >= 0 ? el.children[c.selected] : null;
-  const wasSelected = el.querySelector('[aria-selected="true"]');
+  const wasSelected = selectedRows.get(c.id) ?? null;
   if (wasSelected === selected) return;
   if (wasSelected) wasSelected.setAttribute('aria-selected', 'false');
+  selectedRows.set(c.id, selected);
   if (selected) {
     selected.setAttribute('aria-selected', 'true');
     el.setAttribute('aria-activedescendant', selected.id);
@@ -354,18 +360,42 @@ function scopeBars(bars, depth, row) {
   const slots = document.createElement('span');
   slots.className = 'scope-bars';
   slots.setAttribute('aria-hidden', 'true');
-  for (let level = 0; level < depth; ++level) {
+  for (const name of slotClasses(bars, depth, row)) {
     const slot = document.createElement('span');
-    slot.className = 'scope-slot';
-    for (const [first, last, barDepth, open] of bars) {
-      if (barDepth !== level || row < first || row > last) continue;
-      slot.classList.add('bar');
-      if (row === first) slot.classList.add('bar-start');
-      if (row === last && !open) slot.classList.add('bar-end');
-    }
+    slot.className = name;
     slots.append(slot);
   }
   return slots;
+}
+
+// The classes of a row's slots, one per depth.
+function slotClasses(bars, depth, row) {
+  const names = [];
+  for (let level = 0; level < depth; ++level) {
+    let name = 'scope-slot';
+    for (const [first, last, barDepth, open] of bars) {
+      if (barDepth !== level || row < first || row > last) continue;
+      name += ' bar';
+      if (row === first) name += ' bar-start';
+      if (row === last && !open) name += ' bar-end';
+    }
+    names.push(name);
+  }
+  return names;
+}
+
+// The bars of a row that has some shown as they are now; a slot that stays as it was is not
+// touched, so that the browser draws that row as it was.
+function updateScopeBars(slots, bars, depth, row) {
+  const names = slotClasses(bars, depth, row);
+  if (slots.children.length !== names.length) {
+    slots.replaceWith(scopeBars(bars, depth, row));
+    return;
+  }
+  names.forEach((name, level) => {
+    const slot = slots.children[level];
+    if (slot.className !== name) slot.className = name;
+  });
 }
 
 // The focus moves only when a command moved it, or asked for its text selected.
@@ -575,7 +605,7 @@ function keyName(event) {
 }
 
 function keyDown(event) {
-  if (document.querySelector('dialog[open]')) return;  // a dialog has the keys
+  if (dialogs.some((dialog) => dialog.open)) return;  // a dialog has the keys
   if (tabs.reading) return;  // a tab that only shows another's work takes no keys
   const name = keyName(event);
   const entry = behaviour.keys.find((candidate) => candidate.key === name);

@@ -114,11 +114,12 @@ function enter(performator, formula, rule, lines = []) {
   key('Enter');
 }
 const count = () => document.getElementById('id1000').children.length;
-// The microtasks of the events before, and the layout they leave, out of the way.
-const settled = () => new Promise((resolve) => setTimeout(() => {
+// The microtasks of the events before, and the frame they leave, drawn and out of the way, as
+// they are before a student's next key.
+const settled = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => {
   document.body.offsetHeight;
   resolve();
-}, 0));
+}, 0)));
 key('z');
 enter('Es-gilt', claim, 'Beh');
 let k = 1;
@@ -143,11 +144,11 @@ const storing = [];
     await Promise.resolve();
     document.body.offsetHeight;
     times.push(performance.now() - start);
-    // The page stores in a task it queues after the next frame; this one comes after it.
-    await new Promise((resolve) => requestAnimationFrame(resolve));
-    const queued = performance.now();
-    await new Promise((resolve) => setTimeout(resolve, 0));
-    storing.push(performance.now() - queued);
+    // The page stores in a task of its own after the next frame, and at once when it is left:
+    // a page left now times just the storing.
+    const leaving = performance.now();
+    window.dispatchEvent(new Event('pagehide'));
+    storing.push(performance.now() - leaving);
     if (count() !== 99) break;
     key('z');
     await settled();

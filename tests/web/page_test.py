@@ -108,6 +108,44 @@ class PageTest(FreshPageTest):
         page.ctrl("y")
         self.assertEqual(page.rows(FORMULAS), ["(A→A)", "A"])
 
+    def test_the_bars_and_the_chosen_row_follow_each_step(self):
+        """The bars beside the formulas grow with a section, deepen with one inside it, close
+        with it and come back as they were with an undo; a clicked row is the one chosen."""
+        page = self.page
+        bars = lambda: page.driver.execute_script(
+            "return [...arguments[0].children].map((row) => [...row.querySelectorAll("
+            "'.scope-slot')].map((slot) => slot.className.replace('scope-slot', '').trim()))",
+            page.element(FORMULAS))
+        chosen = lambda: [row.get_attribute("id") for row in page.element(FORMULAS)
+                          .find_elements(By.CSS_SELECTOR, '[aria-selected="true"]')]
+        page.type_line("Es-gilt", "((AkB)s(BkA))", "Beh")
+        page.type_line("Sei", "(AkB)", "AR")
+        self.assertEqual(bars(), [[""], ["bar bar-start"]])
+        page.type_line("Also", "A", "KB", (1,))
+        self.assertEqual(bars(), [[""], ["bar bar-start"], ["bar"]])
+        page.type_line("Sei", "C", "AR")
+        self.assertEqual(bars(), [["", ""], ["bar bar-start", ""], ["bar", ""],
+                                  ["bar", "bar bar-start"]])
+        page.ctrl("z")
+        self.assertEqual(bars(), [[""], ["bar bar-start"], ["bar"]])
+        page.type_line("Also", "B", "KB", (1,))
+        page.type_line("Also", "(BkA)", "KE", (3, 2))
+        page.type_line("Also", "((AkB)s(BkA))", "SE", (1, 4))
+        self.assertIn("Glückwunsch", page.text(MESSAGE))
+        self.assertEqual(bars(), [[""], ["bar bar-start"], ["bar"], ["bar"],
+                                  ["bar bar-end"], [""]])
+
+        rows = page.element(FORMULAS).find_elements(By.TAG_NAME, "li")
+        rows[2].click()
+        self.assertEqual(chosen(), ["id1000-row2"])
+        rows[4].click()
+        self.assertEqual(chosen(), ["id1000-row4"])
+        page.click(1016)  # "Zeile löschen": the chosen line goes, and with it the choice
+        self.assertEqual(len(page.rows(FORMULAS)), 4)
+        self.assertEqual(chosen(), [])
+        page.element(FORMULAS).find_elements(By.TAG_NAME, "li")[1].click()
+        self.assertEqual(chosen(), ["id1000-row1"])
+
     def test_undo_in_a_field_with_typing_undoes_the_typing_first(self):
         page = self.page
         page.type_line("Es-gilt", "(AsA)", "Beh")
